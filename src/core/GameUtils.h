@@ -1,0 +1,92 @@
+#pragma once
+// Static helpers the screens share: money and name formats, the REST link, compressed
+// payloads, picture names, sound and hand-result effects, and card-list functions.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Effects.h"
+#include "core/GameTypes.h"
+#include "engine/Log.h"
+
+// A compressed payload that cannot be read: not Base64, not a complete zlib stream, or
+// larger than the inflate cap. Callers treat it exactly like JSON that does not parse.
+class PayloadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GameUtils {
+ public:
+  // ---- text and numbers
+  static bool isNullOrEmptyString(const char* text);
+  // a when a == b, else a value in [a, b) from the client's random source.
+  static int getRandomNumber(int a, int b);
+  // Digits only, value modulo 2^32 as a signed 32-bit number; otherwise 0.
+  static int32_t convertStringToLong(const std::string& text);
+  static std::string convertMoneyToString(uint64_t amount);      // 1234567 -> "1,234,567"
+  static std::string getShortDisplayMoney(uint64_t amount);      // 12345 -> "12.35 K"
+  static std::string getNiceShortDisplayMoney(uint64_t amount);  // 12345 -> "12 K"
+  static std::string getShortDisplayString(const std::string& text);
+  static std::string getShort13DisplayString(const std::string& text);
+  static std::string getShort20DisplayString(const std::string& text);
+
+  // ---- REST link: "http://" + host + ":9000" + path + query
+  static std::string getApiLink(const std::string& path, const std::map<std::string, std::string>* query);
+  static void setApiHost(const std::string& host);  // the build's value until set
+  static const std::string& getApiHost();
+
+  // ---- compressed payloads (Base64 text of a zlib stream)
+  // The inflated text; throws PayloadError when the payload is unreadable.
+  static std::string decompressZlibBase64(const char* text);
+  // Inflates a zlib stream in 32768-byte steps; throws PayloadError.
+  static std::string decompress_string(const uint8_t* data, size_t length);
+  // Inflate gives up once the output passes this many bytes (default 16 MiB).
+  static constexpr size_t kDefaultMaxDecompressedSize = 16u * 1024u * 1024u;
+  static void setMaxDecompressedSize(size_t bytes);
+  static size_t getMaxDecompressedSize();
+
+  // ---- pictures
+  // Texture-cache name of a picture downloaded from a link: last "/" part, cut at "?".
+  static std::string getImageNameFromUrl(const char* url);
+  // Logo-text picture of a game type, "" when it has none.
+  static const char* getGameLogoTextName(GAME_TYPE type);
+
+  // ---- sounds and hand-result effects
+  static const char* getSoundEffectFileName(SOUND_EFFECT effect);  // "" outside 0..24
+  // Plays the effect once while sound is on.
+  static void playSoundEffect(SOUND_EFFECT effect);
+  static const char* getEffectImageName(EFFECT_TYPE effect);   // large "fx_" picture or ""
+  static const char* getBannerImageName(EFFECT_TYPE effect);   // small "text_" picture or ""
+  static bool isWinEffect(EFFECT_TYPE effect);
+  static bool isPlayEffect(EFFECT_TYPE effect);
+  static bool isCompensation(EFFECT_TYPE effect);
+
+  // ---- missions
+  // Asks the Java part to check completed missions, only while game settings are held.
+  static void checkMissionComplete();
+  // The screens' framework tells core whether game settings are held (none until set).
+  static void setGameSettingHeldQuery(std::function<bool()> query);
+
+  // ---- card lists (identity is the pointer; works with any card type)
+  template <typename CardT>
+  static bool isListIncludeItem(const std::vector<CardT*>& list, const CardT* card);
+  template <typename CardT>
+  static bool isListIncludeAllItem(const std::vector<CardT*>& list, const std::vector<CardT*>& sub);
+  template <typename CardT>
+  static bool isSameCardValue(const std::vector<CardT*>& list);
+  template <typename CardT>
+  static void removeSubItems(std::vector<CardT*>& list, const std::vector<CardT*>& sub);
+  template <typename CardT>
+  static std::vector<CardT*> flattenListOfListItems(const std::vector<std::vector<CardT*>>& lists);
+  template <typename CardT>
+  static void logListCard(const std::vector<CardT*>& list, const char* msg);
+  template <typename CardT>
+  static void logListOfListCard(const std::vector<std::vector<CardT*>>& lists, const char* msg);
+};
+
+#include "core/GameUtilsCardLists.inl"
