@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/JsonRead.h"
+
 Card::Card(int id) : cardId(id) { deriveNumberAndSuit(); }
 
 void Card::deriveNumberAndSuit() {
@@ -11,12 +13,15 @@ void Card::deriveNumberAndSuit() {
 }
 
 void Card::Deserialize(Json::Value& in) {
-  cardId = in.get("id", -1).asInt();
+  jsonread::Reader reader(in);
+  reader.read("id", cardId, -1);
   deriveNumberAndSuit();
-  scoreCard = in.get("isScoreCard", false).asBool();
-  state = in.get("state", -1).asInt();
-  movingTime = in.get("movingTime", -1.0).asFloat();
-  isNewCard = in.get("isNew", 0).asInt() != 0;
+  reader.read("isScoreCard", scoreCard, false);
+  reader.read("state", state, -1);
+  reader.read("movingTime", movingTime, -1.f);
+  int isNewValue = isNewCard ? 1 : 0;
+  reader.read("isNew", isNewValue, 0);
+  isNewCard = isNewValue != 0;
   visited = false;
   orderIndex = 99;
 }

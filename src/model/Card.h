@@ -6,7 +6,7 @@
 
 class Card : public IJsonSerializable {
  public:
-  Card() = default;  // sets nothing: only used before Deserialize
+  Card() : Card(-1) {}  // the card of an absent id, until Deserialize
   explicit Card(int cardId);
 
   void Deserialize(Json::Value& in) override;
@@ -37,7 +37,7 @@ class Card : public IJsonSerializable {
   void deriveNumberAndSuit();
 
   int cardId = -1;
-  int cardNumber = 0;
+  int cardNumber = 1;
   int cardType = -1;
   bool scoreCard = false;
   int state = -1;

@@ -1,11 +1,16 @@
 #pragma once
-// Every record that travels as JSON implements this interface.
+// Every record that travels as JSON implements this interface. Records own the child
+// records they read, so they are never copied: a copy would delete the children twice.
 #include <json/json.h>
 
 class IJsonSerializable {
  public:
+  IJsonSerializable() = default;
+  IJsonSerializable(const IJsonSerializable&) = delete;
+  IJsonSerializable& operator=(const IJsonSerializable&) = delete;
   virtual ~IJsonSerializable() = default;
   // Writes the record's keys into out; most records are only read and write nothing.
   virtual void Serialize(Json::Value& out) { (void)out; }
+  // Reads the record through jsonread::Reader (model/JsonRead.h), which never throws.
   virtual void Deserialize(Json::Value& in) = 0;
 };

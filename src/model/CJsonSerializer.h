@@ -1,0 +1,16 @@
+#pragma once
+// Reads and writes records as JSON text.
+#include <string>
+
+#include "model/IJsonSerializable.h"
+
+class CJsonSerializer {
+ public:
+  // Styled JSON text of what obj writes into a null value; false when obj is null.
+  static bool Serialize(IJsonSerializable* obj, std::string& text);
+
+  // Parses text (comments allowed) and lets obj read itself from the root value.
+  // False when obj is null or the text is not JSON (obj untouched), and false when a
+  // value has the wrong type for its field (obj keeps what it read before that value).
+  static bool Deserialize(IJsonSerializable* obj, std::string& text);
+};
