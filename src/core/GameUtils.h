@@ -12,6 +12,14 @@
 #include "core/Effects.h"
 #include "core/GameTypes.h"
 #include "engine/Log.h"
+#include "engine/Types.h"
+
+namespace engine {
+class Node;
+}
+
+// Tag of a child that keeps its own colour when its parent button is tinted.
+constexpr int TAG_NO_TINT = 27017;
 
 // A compressed payload that cannot be read: not Base64, not a complete zlib stream, or
 // larger than the inflate cap. Callers treat it exactly like JSON that does not parse.
@@ -65,6 +73,20 @@ class GameUtils {
   static bool isWinEffect(EFFECT_TYPE effect);
   static bool isPlayEffect(EFFECT_TYPE effect);
   static bool isCompensation(EFFECT_TYPE effect);
+
+  // ---- nodes
+  // Whether point (in the node's parent space) lies in the node's bounding box grown
+  // around its centre by the scales; false for a null or invisible node.
+  static bool isTouchOnMe(const engine::Vec2& point, const engine::Node* node, float scaleX, float scaleY);
+  // The first node of the list that the point hits, or null.
+  static engine::Node* getTouchNode(const std::vector<engine::Node*>& nodes, const engine::Vec2& point);
+  // Tints the node and its direct children, except colour layers, progress timers and
+  // nodes tagged TAG_NO_TINT; grandchildren keep their colour.
+  static void applyColorEffect(engine::Node* node, const engine::Color3B& color);
+  // The outline of a rectangle from (0, 0) to size with corners rounded by radius:
+  // segments points per corner, counter-clockwise from the bottom left, and the first
+  // point again at the end (4 x segments + 1 points).
+  static std::vector<engine::Vec2> getRoundedRectPoints(const engine::Size& size, float radius, unsigned segments);
 
   // ---- missions
   // Asks the Java part to check completed missions, only while game settings are held.
