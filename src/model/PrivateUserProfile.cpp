@@ -3,22 +3,9 @@
 #include <cstdint>
 #include <ctime>
 
+#include "core/StringUtils.h"
 #include "engine/Log.h"
 #include "model/JsonRead.h"
-
-namespace {
-
-// The decimal value modulo 2^64 when the text is all digits, else 0 (the epoch).
-uint64_t digitsToULL(const std::string& text) {
-  uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10u + static_cast<uint64_t>(c - '0');
-  }
-  return value;
-}
-
-}  // namespace
 
 void PrivateUserProfile::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);
@@ -30,7 +17,7 @@ void PrivateUserProfile::Deserialize(Json::Value& in) {
 }
 
 void PrivateUserProfile::deriveLastLoginTexts() {
-  const time_t seconds = static_cast<time_t>(digitsToULL(lastLogin) / 1000u);
+  const time_t seconds = static_cast<time_t>(convertStringToULL(lastLogin) / 1000u);
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return;  // beyond the calendar: keep the old texts
   lastLoginDate = engine::formatString("%02i/%02i/%04i", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);

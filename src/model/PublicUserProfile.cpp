@@ -1,7 +1,7 @@
 #include "model/PublicUserProfile.h"
 
+#include "core/GameUtils.h"
 #include "model/JsonRead.h"
-#include "model/MoneyText.h"
 
 void PublicUserProfile::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);
@@ -36,6 +36,6 @@ void PublicUserProfile::updateCurrentMoney(MONEY_TYPE type, int32_t delta) {
   balance += static_cast<uint64_t>(static_cast<int64_t>(delta));  // unsigned: wraps modulo 2^64
 }
 
-std::string PublicUserProfile::getStringTotalChip() const { return moneytext::groupDigits(totalChip); }
+std::string PublicUserProfile::getStringTotalChip() const { return GameUtils::convertMoneyToString(totalChip); }
 
-std::string PublicUserProfile::getStringTotalZubo() const { return moneytext::groupDigits(totalZubo); }
+std::string PublicUserProfile::getStringTotalZubo() const { return GameUtils::convertMoneyToString(totalZubo); }

@@ -1,0 +1,10 @@
+#include "model/SMSSyntax.h"
+
+#include "model/JsonRead.h"
+
+void SMSSyntax::Deserialize(Json::Value& in) {
+  jsonread::Reader reader(in);
+  reader.read("number", number, "");
+  reader.read("command", command, "");
+  reader.read("providerImage", providerImage, "");
+}
