@@ -68,16 +68,14 @@ class HttpRequest : public Ref {
   void setResponseCallback(HttpResponseCallback callback) { setResponseCallback(nullptr, std::move(callback)); }
   Ref* getTarget() const { return target_; }
   const HttpResponseCallback& getCallback() const { return callback_; }
+  // Forgets the callback and lets go of the target (the client does this after delivery).
+  void dropCallback();
 
   // Opaque pointer for the caller; the request neither owns nor reads it.
   void setUserData(void* userData) { userData_ = userData; }
   void* getUserData() const { return userData_; }
 
  private:
-  friend class HttpClient;
-  // Drops the callback and lets go of the target (after delivery or on cancel).
-  void dropCallback();
-
   Type type_ = Type::GET;
   std::string url_;
   std::vector<std::string> headers_;
