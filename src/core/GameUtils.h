@@ -15,6 +15,7 @@
 #include "engine/Types.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Node;
 }
 
@@ -64,6 +65,15 @@ class GameUtils {
   // Logo-text picture of a game type, "" when it has none.
   static const char* getGameLogoTextName(GAME_TYPE type);
 
+  // ---- scrambled atlases
+  // The two pieces of the asset XOR key (12 and 7 characters), set by the build; they
+  // must match the atlases shipped with the app and are never written to the log.
+  static const char* const ENCRYPT_KEY_1;
+  static const char* const ENCRYPT_KEY_2;
+  // XORs byte j with byte (j mod key length) of ENCRYPT_KEY_1 + ENCRYPT_KEY_2, in place;
+  // the same call scrambles and unscrambles.
+  static void unscrambleAssetBytes(uint8_t* data, size_t length);
+
   // ---- sounds and hand-result effects
   static const char* getSoundEffectFileName(SOUND_EFFECT effect);  // "" outside 0..24
   // Plays the effect once while sound is on.
@@ -83,6 +93,13 @@ class GameUtils {
   // Tints the node and its direct children, except colour layers, progress timers and
   // nodes tagged TAG_NO_TINT; grandchildren keep their colour.
   static void applyColorEffect(engine::Node* node, const engine::Color3B& color);
+  // The left-nested sequence ((first, second), third), ... of the actions up to the
+  // first null: gSequenceAction(a, b, c, nullptr).
+  template <typename... Rest>
+  static engine::FiniteTimeAction* gSequenceAction(engine::FiniteTimeAction* first, Rest... rest) {
+    return gSequenceActionList({first, static_cast<engine::FiniteTimeAction*>(rest)...});
+  }
+  static engine::FiniteTimeAction* gSequenceActionList(const std::vector<engine::FiniteTimeAction*>& actions);
   // The outline of a rectangle from (0, 0) to size with corners rounded by radius:
   // segments points per corner, counter-clockwise from the bottom left, and the first
   // point again at the end (4 x segments + 1 points).
