@@ -66,11 +66,13 @@ struct Transfer {
   bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
+  bool fake = false;  // waits for a test's answer instead of the network
+
   // Set once the transfer has ended (or could not start).
   bool done = false;
   CURLcode result = CURLE_OK;
   long responseCode = 0;
-  std::string failure;  // why it could not start
+  std::string failure;  // why it failed off the network: could not start, or a test's answer
 
   Transfer(CURLM* m, HttpRequest* r) : multi(m), request(r) { request->retain(); }
   Transfer(const Transfer&) = delete;
@@ -150,6 +152,13 @@ struct HttpClient::Impl {
     }
     return nullptr;
   }
+
+  Transfer* findWaitingFake(HttpRequest* request) {
+    for (auto& p : transfers) {
+      if (p->fake && !p->done && p->request == request) return p.get();
+    }
+    return nullptr;
+  }
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -189,6 +198,12 @@ void HttpClient::send(HttpRequest* request) {
     t->result = CURLE_FAILED_INIT;
     t->failure = why;
   };
+
+  if (fakeTransport_) {
+    t->fake = true;
+    impl_->transfers.push_back(std::move(t));
+    return;
+  }
 
   if (!impl_->multi || !(t->easy = curl_easy_init())) {
     failNow("libcurl could not start the transfer");
@@ -249,7 +264,7 @@ void HttpClient::send(HttpRequest* request) {
 }
 
 void HttpClient::poll() {
-  if (impl_->polling || !impl_->multi) return;
+  if (impl_->polling) return;
   impl_->polling = true;
   struct Guard {
     bool& flag;
@@ -257,10 +272,10 @@ void HttpClient::poll() {
   } guard{impl_->polling};
 
   int running = 0;
-  curl_multi_perform(impl_->multi, &running);
+  if (impl_->multi) curl_multi_perform(impl_->multi, &running);
 
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued)) {
+  while (CURLMsg* msg = impl_->multi ? curl_multi_info_read(impl_->multi, &queued) : nullptr) {
     if (msg->msg != CURLMSG_DONE) continue;
     // Read the message before the handle goes: removing it frees the message.
     CURL* easy = msg->easy_handle;
@@ -278,7 +293,7 @@ void HttpClient::poll() {
     RefPtr<HttpResponse> response(new HttpResponse(t->request));
     response->release();  // the RefPtr holds the only reference
 
-    const bool completed = t->result == CURLE_OK && t->responseCode > 0;
+    const bool completed = t->result == CURLE_OK && t->responseCode > 0 && !t->tooLarge;
     if (completed) {
       response->succeeded_ = true;
       response->responseCode_ = t->responseCode;
@@ -350,9 +365,42 @@ void HttpClient::cancelAll() {
 
 void HttpClient::reset() {
   cancelAll();
+  fakeTransport_ = false;
   connectTimeout_ = kDefaultTimeout;
   readTimeout_ = kDefaultTimeout;
   maxResponseSize_ = kDefaultMaxResponseSize;
+}
+
+std::vector<HttpRequest*> HttpClient::getRequestsAwaitingReplyForTesting() const {
+  std::vector<HttpRequest*> waiting;
+  for (const auto& t : impl_->transfers) {
+    if (t->fake && !t->done) waiting.push_back(t->request);
+  }
+  return waiting;
+}
+
+bool HttpClient::replyForTesting(HttpRequest* request, long code, const std::string& body) {
+  if (code <= 0) return failForTesting(request, "no reply");
+  Transfer* t = impl_->findWaitingFake(request);
+  if (!t) return false;
+  t->done = true;
+  t->result = CURLE_OK;
+  t->responseCode = code;
+  if (body.size() > t->maxBodySize) {
+    t->tooLarge = true;
+  } else {
+    t->body.assign(body.begin(), body.end());
+  }
+  return true;
+}
+
+bool HttpClient::failForTesting(HttpRequest* request, const std::string& error) {
+  Transfer* t = impl_->findWaitingFake(request);
+  if (!t) return false;
+  t->done = true;
+  t->result = CURLE_COULDNT_CONNECT;
+  t->failure = error.empty() ? "no reply" : error;
+  return true;
 }
 
 }  // namespace engine

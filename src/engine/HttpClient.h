@@ -148,8 +148,22 @@ class HttpClient {
   void cancelForTarget(Ref* target);
   void cancelAll();
 
-  // Restores the default time-outs and size cap after cancelling everything (tests).
+  // Restores the default time-outs and size cap and the real transport after
+  // cancelling everything (tests).
   void reset();
+
+  // ---- In-memory transport for tests of the layers above.
+  // While on, send() opens no connection: the request waits in memory until the test
+  // answers it; the reply is delivered by the next poll(), as a real one would be.
+  void setFakeTransportForTesting(bool on) { fakeTransport_ = on; }
+  bool isFakeTransportForTesting() const { return fakeTransport_; }
+  // Requests sent through the fake transport and not answered or cancelled, in send order.
+  std::vector<HttpRequest*> getRequestsAwaitingReplyForTesting() const;
+  // Answers with a status and a body (the size cap applies); a code of 0 or less answers
+  // as a transfer failure. False when the request is not waiting for an answer.
+  bool replyForTesting(HttpRequest* request, long code, const std::string& body);
+  // Answers as a transfer failure (code -1) with this error text.
+  bool failForTesting(HttpRequest* request, const std::string& error);
 
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -163,6 +177,7 @@ class HttpClient {
   std::chrono::milliseconds connectTimeout_ = kDefaultTimeout;
   std::chrono::milliseconds readTimeout_ = kDefaultTimeout;
   size_t maxResponseSize_ = kDefaultMaxResponseSize;
+  bool fakeTransport_ = false;
 };
 
 }  // namespace engine

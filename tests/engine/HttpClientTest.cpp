@@ -48,6 +48,21 @@ struct Seen {
   std::string contentType;
 };
 
+// Sends a request and gives up the creator's reference at once, as callers do.
+void sendAndRelease(HttpRequest::Type type, const std::string& url, const std::string& body,
+                         engine::HttpResponseCallback callback, const std::string& tag = "",
+                         engine::Ref* target = nullptr) {
+  auto* request = new HttpRequest();
+  request->setRequestType(type);
+  request->setUrl(url);
+  request->setHeaders({kJsonHeader});
+  request->setRequestData(body.data(), body.size());
+  request->setTag(tag);
+  request->setResponseCallback(target, std::move(callback));
+  HttpClient::getInstance()->send(request);
+  request->release();
+}
+
 class HttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,19 +118,10 @@ class HttpClientTest : public ::testing::Test {
     return seen_;
   }
 
-  // Sends a request and gives up the creator's reference at once, as callers do.
   static void send(HttpRequest::Type type, const std::string& url, const std::string& body,
                    engine::HttpResponseCallback callback, engine::Ref* target = nullptr,
                    const std::string& tag = "") {
-    auto* request = new HttpRequest();
-    request->setRequestType(type);
-    request->setUrl(url);
-    request->setHeaders({kJsonHeader});
-    request->setRequestData(body.data(), body.size());
-    request->setTag(tag);
-    request->setResponseCallback(target, std::move(callback));
-    HttpClient::getInstance()->send(request);
-    request->release();
+    sendAndRelease(type, url, body, std::move(callback), tag, target);
   }
 
   // The one reply to a single request.
@@ -544,6 +550,73 @@ TEST_F(HttpClientTest, RequestWithoutCallbackCompletesQuietly) {
   request->release();
   EXPECT_TRUE(HttpClient::getInstance()->pollUntilIdle(kIdleBoundMillis));
   EXPECT_EQ(seen().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// The in-memory transport
+
+class HttpClientFakeTransportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HttpClient::getInstance()->setFakeTransportForTesting(true); }
+  void TearDown() override { HttpClient::destroyInstance(); }
+};
+
+TEST_F(HttpClientFakeTransportTest, HoldsRequestsUntilAnsweredAndDeliversAtTheNextPoll) {
+  HttpClient* client = HttpClient::getInstance();
+  client->setMaxResponseSize(5);  // taken at send()
+  std::vector<std::string> replies;
+  const auto onReply = [&replies](HttpClient*, HttpResponse* r) {
+    replies.push_back(r->getHttpRequest()->getTag() + " " + std::to_string(r->isSucceed()) + " " +
+                      std::to_string(r->getResponseCode()) + " [" + r->getResponseDataString() + "] [" +
+                      r->getErrorBuffer() + "]");
+  };
+  sendAndRelease(HttpRequest::Type::GET, "http://api.test:9000/game/bootstrap?gameId=X", "{}", onReply,
+                      "/game/bootstrap");
+  sendAndRelease(HttpRequest::Type::POST, "http://api.test:9000/auth/login", "{\"userId\":\"an\"}", onReply,
+                      "/auth/login");
+  sendAndRelease(HttpRequest::Type::POST, "http://api.test:9000/auth/register", "", onReply, "/auth/register");
+
+  std::vector<HttpRequest*> waiting = client->getRequestsAwaitingReplyForTesting();
+  ASSERT_EQ(waiting.size(), 3u);
+  EXPECT_EQ(waiting[0]->getUrl(), "http://api.test:9000/game/bootstrap?gameId=X");
+  EXPECT_EQ(waiting[0]->getRequestType(), HttpRequest::Type::GET);
+  EXPECT_EQ(waiting[1]->getRequestDataString(), "{\"userId\":\"an\"}");
+  EXPECT_THAT(waiting[1]->getHeaders(), ::testing::ElementsAre(kJsonHeader));
+
+  client->poll();
+  EXPECT_TRUE(replies.empty());
+  EXPECT_TRUE(client->replyForTesting(waiting[1], 500, "oops"));
+  EXPECT_TRUE(client->failForTesting(waiting[0], "time-out"));
+  EXPECT_FALSE(client->replyForTesting(waiting[0], 200, "again"));  // already answered
+  EXPECT_TRUE(replies.empty());  // nothing is delivered outside poll()
+  EXPECT_EQ(client->getRequestsAwaitingReplyForTesting().size(), 1u);
+  client->poll();
+  // Delivered in send order.
+  EXPECT_THAT(replies, ::testing::ElementsAre("/game/bootstrap 0 -1 [] [time-out]", "/auth/login 1 500 [oops] []"));
+
+  EXPECT_TRUE(client->replyForTesting(waiting[2], 200, "sixsix"));
+  client->poll();
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_THAT(replies[2], ::testing::StartsWith("/auth/register 0 -1 [] [reply larger than 5 bytes"));
+  EXPECT_EQ(client->pendingCount(), 0u);
+}
+
+TEST_F(HttpClientFakeTransportTest, CancelledRequestCannotBeAnswered) {
+  HttpClient* client = HttpClient::getInstance();
+  int destroyed = 0;
+  auto* target = new Target(&destroyed);
+  int calls = 0;
+  sendAndRelease(HttpRequest::Type::GET, "http://api.test/x", "", [&calls](HttpClient*, HttpResponse*) { ++calls; },
+                      "", target);
+  target->release();
+  HttpRequest* request = client->getRequestsAwaitingReplyForTesting().at(0);
+  request->retain();
+  client->cancelForTarget(target);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(client->replyForTesting(request, 200, "{}"));
+  client->poll();
+  EXPECT_EQ(calls, 0);
+  request->release();
 }
 
 TEST(HttpRequest, HoldsItsTargetUntilDroppedOrReplaced) {
