@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
 class Image;
-class Texture2D;
 
 class TextureCache {
  public:
