@@ -117,14 +117,16 @@ class HttpClient {
   static constexpr size_t kDefaultMaxResponseSize = size_t{64} << 20;
 
   static HttpClient* getInstance();
-  // Cancels everything and frees the instance (shutdown); getInstance() makes a new one.
+  // Cancels everything and frees the instance (shutdown, tests); getInstance() makes a
+  // new one. Not from inside a callback.
   static void destroyInstance();
 
   // Queues the request (retaining it); nothing is sent before the next poll().
   // Settings in force at send() time apply to that request.
   void send(HttpRequest* request);
 
-  // Time allowed to connect, and for the whole exchange (connect, send, reply).
+  // Time allowed to connect, and for the whole exchange (connect, send, reply); 10 s
+  // each by default, zero or less for no limit.
   void setTimeoutForConnect(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
   std::chrono::milliseconds getTimeoutForConnect() const { return connectTimeout_; }
   void setTimeoutForRead(std::chrono::milliseconds timeout) { readTimeout_ = timeout; }
@@ -144,7 +146,8 @@ class HttpClient {
   // Requests sent and not yet delivered or cancelled.
   size_t pendingCount() const;
 
-  // Drops the pending requests of this target, or all of them: no callback runs.
+  // Drops the pending requests of this target (null: none), or all of them: no callback
+  // runs, and the requests let go of their targets at once.
   void cancelForTarget(Ref* target);
   void cancelAll();
 
