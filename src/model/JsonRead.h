@@ -10,6 +10,8 @@
 // the read fails, the field keeps the value it had, and every later read of the same
 // record and of the records it is part of assigns nothing, so a record holds what was
 // read before the fault. ReadCheck tells the caller that such a fault happened.
+// A record's Deserialize uses one Reader for all its keys (shared reading code takes the
+// Reader as a parameter), so that a fault stops the rest of the record.
 #include <json/json.h>
 
 #include <cstdint>
@@ -47,6 +49,9 @@ class Reader {
  public:
   // A value that is neither an object nor null is a fault at once (nothing can be read).
   explicit Reader(Json::Value& object);
+  // The reader only ever reads its value; children get it non-const because
+  // IJsonSerializable::Deserialize takes it so.
+  explicit Reader(const Json::Value& object) : Reader(const_cast<Json::Value&>(object)) {}
 
   // False once a read of this record or of any record read meanwhile has failed.
   bool ok() const { return faultCount() == start_; }

@@ -1,0 +1,16 @@
+#pragma once
+// Values the build fixes for this app; a release build passes its own with -D (CMake cache
+// variables GC_GAME_ID, GC_PASSWORD_SUFFIX_1, GC_PASSWORD_SUFFIX_2). They are secrets:
+// never logged.
+#include <string>
+
+namespace buildsettings {
+
+// The application game id sent to the API server (32 upper-case letters and digits).
+const std::string& applicationGameId();
+
+// The suffix of the game-server password digest: a 21-character piece then an
+// 11-character piece, joined at run time.
+std::string gameServerPasswordSuffix();
+
+}  // namespace buildsettings
