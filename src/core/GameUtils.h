@@ -16,7 +16,9 @@
 
 namespace engine {
 class FiniteTimeAction;
+class DrawNode;
 class Node;
+class Texture2D;
 }
 
 // Tag of a child that keeps its own colour when its parent button is tinted.
@@ -73,6 +75,10 @@ class GameUtils {
   // XORs byte j with byte (j mod key length) of ENCRYPT_KEY_1 + ENCRYPT_KEY_2, in place;
   // the same call scrambles and unscrambles.
   static void unscrambleAssetBytes(uint8_t* data, size_t length);
+  // Loads the scrambled atlas name + ".png" through the search paths, caches its texture
+  // under the bare name and loads the frames of name + ".plist" onto it. Null when the
+  // file is missing, empty or does not decode.
+  static engine::Texture2D* loadEncryptedFrameFile(const char* name);
 
   // ---- sounds and hand-result effects
   static const char* getSoundEffectFileName(SOUND_EFFECT effect);  // "" outside 0..24
@@ -104,6 +110,9 @@ class GameUtils {
   // segments points per corner, counter-clockwise from the bottom left, and the first
   // point again at the end (4 x segments + 1 points).
   static std::vector<engine::Vec2> getRoundedRectPoints(const engine::Size& size, float radius, unsigned segments);
+  // A draw node holding that outline as one filled polygon without border.
+  static engine::DrawNode* createRoundedRectMaskNode(const engine::Size& size, float radius, unsigned segments,
+                                                     const engine::Color4F& fillColor);
 
   // ---- missions
   // Asks the Java part to check completed missions, only while game settings are held.
