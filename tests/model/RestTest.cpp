@@ -13,6 +13,7 @@
 #include "model/BuildSettings.h"
 #include "model/Md5.h"
 #include "model/ResponseData.h"
+#include "platform/AndroidLog.h"
 
 namespace {
 
@@ -228,6 +229,31 @@ TEST(AuthenRequestTest, BodyOnlyHoldsNonEmptyFieldsAndReadsBack) {
   EXPECT_EQ(reg->getTag(), "/auth/register");
   EXPECT_EQ(reg->getRequestType(), engine::HttpRequest::Type::POST);
   reg->release();
+}
+
+TEST(ApiRequestTest, SendingLogsNoSecret) {
+  std::vector<std::string> lines;
+  platform::setLogSink([&lines](platform::LogPriority, const std::string& tag, const std::string& text) {
+    lines.push_back(tag + " " + text);
+  });
+  AuthenRequest account("lan99", "pw-s3cret", "", "dev-1", "", "1", "GAMEIDSECRET");
+  account.sendLoginRequest(nullptr, [](engine::HttpClient*, engine::HttpResponse*) {});
+  AuthenRequest social("", "", "fb-t0ken", "dev-1", "", "1", "GAMEIDSECRET");
+  social.sendRegisterRequest(nullptr, [](engine::HttpClient*, engine::HttpResponse*) {});
+  BootStrapRequest bootstrap("GAMEIDSECRET", "1", "PlayStore", "2.0");
+  bootstrap.sendBootStrapRequest(nullptr, [](engine::HttpClient*, engine::HttpResponse*) {});
+  EXPECT_EQ(engine::HttpClient::getInstance()->pendingCount(), 3u);
+  engine::HttpClient::getInstance()->cancelAll();
+  {
+    auto reply = modeltest::read<AuthenResponse>(R"({"token": "fb-t0ken"})");
+    reply->getUserPassword();
+  }
+  platform::resetLogSink();
+  for (const std::string& line : lines) {
+    for (const char* secret : {"pw-s3cret", "fb-t0ken", "GAMEIDSECRET"}) {
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+  }
 }
 
 }  // namespace
