@@ -127,6 +127,13 @@ int PrivateHand::getOpenCardNode(const Card* card) const {
   return -1;
 }
 
+int PrivateHand::getTouchPrivateCard(const std::function<bool(int slotIndex)>& underFinger) const {
+  const size_t shown = std::min(heldCards.size(), slots.size());
+  for (size_t i = shown; i-- > 0;)
+    if (underFinger(static_cast<int>(i))) return static_cast<int>(i);
+  return -1;
+}
+
 void PrivateHand::deselectAllCards() {
   for (CardSlot& slot : slots) slot.setIsSelected(false);
 }

@@ -50,6 +50,9 @@ class PrivateHand {
   // card object; -1 when none.
   int getOpenCardNode(int cardId) const;
   int getOpenCardNode(const Card* card) const;
+  // The topmost slot under the finger: the slots showing held cards are tried from the last
+  // (drawn on top) down to the first; -1 when underFinger holds for none.
+  int getTouchPrivateCard(const std::function<bool(int slotIndex)>& underFinger) const;
 
   // --- Selection ------------------------------------------------------------------------------
   void deselectAllCards();

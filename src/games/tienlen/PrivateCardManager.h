@@ -4,6 +4,7 @@
 // operations (as members, so the room asks the hand).
 #include <cstdint>
 
+#include "engine/Types.h"
 #include "games/cards/PrivateHand.h"
 #include "games/tienlen/TienLenHints.h"
 #include "games/tienlen/TienLenRules.h"
@@ -17,6 +18,11 @@ class PrivateCardManager : public cards::PrivateHand, public TienLenRules {
   static constexpr int SLOT_COUNT = 13;
 
   PrivateCardManager();
+
+  // Where slot i of the row stands on a screen of the visible size: each card covers half of
+  // the one before it, and the row starts further left on wide screens.
+  static engine::Vec2 getSlotPosition(int index, const engine::Size& visible, float openCardWidth,
+                                      float contentScale);
 
   // --- Hand-level rule tests ------------------------------------------------------------------
   bool checkPrivateCardCanAttack(const CardList& table, int tableType) const;

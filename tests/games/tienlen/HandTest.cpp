@@ -305,3 +305,25 @@ TEST_F(HandTest, PressingReorderTwiceReturnsToSmartOrder) {
 
 }  // namespace
 }  // namespace TienLenMienNam
+
+namespace TienLenMienNam {
+namespace {
+
+TEST(HandLayoutTest, SlotsOverlapByHalfACardAndStartFurtherLeftOnWideScreens) {
+  const engine::Vec2 wide = PrivateCardManager::getSlotPosition(2, engine::Size(1280, 720), 100, 1.5f);
+  EXPECT_FLOAT_EQ(wide.x, 1280 * 0.255f + 2 * 100 * 0.5f * 1.5f);
+  EXPECT_FLOAT_EQ(wide.y, 720 * 0.1215f);
+  const engine::Vec2 narrow = PrivateCardManager::getSlotPosition(0, engine::Size(960, 720), 100, 1.f);
+  EXPECT_FLOAT_EQ(narrow.x, 960 * 0.2727f);
+}
+
+TEST(HandLayoutTest, TheTopmostHeldSlotUnderTheFingerWins) {
+  PrivateCardManager hand;
+  ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 1}, {"id": 2}, {"id": 3}]})"));
+  EXPECT_EQ(hand.getTouchPrivateCard([](int slot) { return slot <= 1; }), 1);
+  EXPECT_EQ(hand.getTouchPrivateCard([](int slot) { return slot >= 3; }), -1);  // empty slots are not cards
+  EXPECT_EQ(hand.getTouchPrivateCard([](int) { return false; }), -1);
+}
+
+}  // namespace
+}  // namespace TienLenMienNam
