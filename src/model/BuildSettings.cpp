@@ -1,15 +1,12 @@
 #include "model/BuildSettings.h"
 
-// Test values; they match the test servers only.
-#ifndef GC_GAME_ID
-#define GC_GAME_ID "TESTGAMEID0000000000000000000001"
+// Set by the build (CMake cache variables GC_GAME_ID, GC_PASSWORD_SUFFIX_1, GC_PASSWORD_SUFFIX_2).
+#if !defined(GC_GAME_ID) || !defined(GC_PASSWORD_SUFFIX_1) || !defined(GC_PASSWORD_SUFFIX_2)
+#error "GC_GAME_ID, GC_PASSWORD_SUFFIX_1 and GC_PASSWORD_SUFFIX_2 come from the build"
 #endif
-#ifndef GC_PASSWORD_SUFFIX_1
-#define GC_PASSWORD_SUFFIX_1 "TestSuffixPieceOne021"
-#endif
-#ifndef GC_PASSWORD_SUFFIX_2
-#define GC_PASSWORD_SUFFIX_2 "PieceTwo011"
-#endif
+static_assert(sizeof(GC_GAME_ID) == 33, "the game id has 32 characters");
+static_assert(sizeof(GC_PASSWORD_SUFFIX_1) == 22, "the first suffix piece has 21 characters");
+static_assert(sizeof(GC_PASSWORD_SUFFIX_2) == 12, "the second suffix piece has 11 characters");
 
 namespace buildsettings {
 

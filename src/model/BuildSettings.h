@@ -1,7 +1,7 @@
 #pragma once
-// Values the build fixes for this app; a release build passes its own with -D (CMake cache
-// variables GC_GAME_ID, GC_PASSWORD_SUFFIX_1, GC_PASSWORD_SUFFIX_2). They are secrets:
-// never logged.
+// Values the build fixes for this app: CMake cache variables GC_GAME_ID, GC_PASSWORD_SUFFIX_1
+// and GC_PASSWORD_SUFFIX_2. The repo holds test values; a release build passes its own with -D.
+// They are secrets: never logged.
 #include <string>
 
 namespace buildsettings {
