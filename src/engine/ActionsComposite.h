@@ -97,7 +97,8 @@ class Repeat : public ActionInterval {
 };
 
 // Runs an interval action again and again; never done. Time past the end of one round
-// carries into the next, so rounds do not drift.
+// carries into the next, so rounds do not drift. It is run on its own (runAction), never
+// as a part of a sequence, spawn, repeat or ease, which would treat it as finite.
 class RepeatForever : public ActionInterval {
  public:
   static RepeatForever* create(ActionInterval* action);

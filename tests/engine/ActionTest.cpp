@@ -190,6 +190,28 @@ TEST_P(SequenceSumTest, EndsAtTheSumOfItsPartsToTheFrame) {
   EXPECT_EQ(endedAt, expected);
 }
 
+TEST_P(SequenceSumTest, LeftNestedPairsEndAtTheSameFrames) {
+  // Sequences built two actions at a time, each pair wrapping the one before.
+  const auto& durations = GetParam().durations;
+  std::vector<int> endedAt;
+  FiniteTimeAction* chain = nullptr;
+  for (float d : durations) {
+    FiniteTimeAction* part = Sequence::createWithTwoActions(
+        DelayTime::create(d), CallFunc::create([&] { endedAt.push_back(frame_); }));
+    chain = chain ? Sequence::createWithTwoActions(chain, part) : part;
+  }
+  run(chain);
+  const int total = framesUntilIdle();
+  double sum = 0;
+  std::vector<int> expected;
+  for (float d : durations) {
+    sum += std::max(0.f, d);
+    expected.push_back(framesToFinish(sum));
+  }
+  EXPECT_EQ(total, framesToFinish(sum));
+  EXPECT_EQ(endedAt, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sums, SequenceSumTest,
     ::testing::Values(
