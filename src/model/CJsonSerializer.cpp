@@ -10,11 +10,24 @@ bool CJsonSerializer::Serialize(IJsonSerializable* obj, std::string& text) {
   return true;
 }
 
-bool CJsonSerializer::Deserialize(IJsonSerializable* obj, std::string& text) {
-  if (obj == nullptr) return false;
-  Json::Value root;
-  if (!jsonread::parse(text, root)) return false;
+namespace {
+
+bool readRoot(IJsonSerializable* obj, Json::Value& root) {
   jsonread::ReadCheck check;
   obj->Deserialize(root);
   return !check.failed();
+}
+
+}  // namespace
+
+bool CJsonSerializer::Deserialize(IJsonSerializable* obj, std::string& text) {
+  Json::Value root;
+  if (obj == nullptr || !jsonread::parse(text, root)) return false;
+  return readRoot(obj, root);
+}
+
+bool CJsonSerializer::Deserialize(IJsonSerializable* obj, const char* text) {
+  Json::Value root;
+  if (obj == nullptr || !jsonread::parse(text, root)) return false;
+  return readRoot(obj, root);
 }

@@ -13,4 +13,6 @@ class CJsonSerializer {
   // False when obj is null or the text is not JSON (obj untouched), and false when a
   // value has the wrong type for its field (obj keeps what it read before that value).
   static bool Deserialize(IJsonSerializable* obj, std::string& text);
+  // The same for the text of a game event, which may be absent: null is a failure.
+  static bool Deserialize(IJsonSerializable* obj, const char* text);
 };

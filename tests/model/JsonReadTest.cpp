@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
 
 #include "ModelTestUtil.h"
+#include "model/Card.h"
+#include "model/GameSetting.h"
+#include "model/PlayerManager.h"
 
 namespace {
 
@@ -179,6 +183,32 @@ TEST(JsonReadTest, WriteStyledParsesBack) {
   const std::string text = jsonread::writeStyled(value);
   EXPECT_NE(text.find('\n'), std::string::npos) << "one member per line";
   EXPECT_EQ(parseOrDie(text), value);
+}
+
+}  // namespace
+
+namespace {
+
+static_assert(!std::is_copy_constructible_v<Card> && !std::is_copy_assignable_v<Card>, "records are not copied");
+static_assert(!std::is_copy_constructible_v<GameSetting>, "records own their children");
+static_assert(!std::is_copy_constructible_v<PlayerManager>, "records own their seats");
+
+TEST(CJsonSerializerTest, FailuresLeaveTheRecordOrReportTheFault) {
+  Card card(7);
+  std::string empty;
+  EXPECT_FALSE(CJsonSerializer::Deserialize(&card, empty));
+  EXPECT_FALSE(CJsonSerializer::Deserialize(&card, static_cast<const char*>(nullptr)));
+  std::string broken = "{\"id\": 3";
+  EXPECT_FALSE(CJsonSerializer::Deserialize(&card, broken));
+  EXPECT_EQ(card.getCardId(), 7) << "untouched when the text is not JSON";
+  std::string wrongShape = "[3]";
+  EXPECT_FALSE(CJsonSerializer::Deserialize(&card, wrongShape));
+  std::string good = "{\"id\": 3}";
+  EXPECT_FALSE(CJsonSerializer::Deserialize(nullptr, good));
+  EXPECT_TRUE(CJsonSerializer::Deserialize(&card, good));
+  EXPECT_EQ(card.getCardId(), 3);
+  EXPECT_TRUE(CJsonSerializer::Deserialize(&card, "{\"id\": 9}"));
+  EXPECT_EQ(card.getCardId(), 9);
 }
 
 }  // namespace
