@@ -33,6 +33,9 @@ class CardBoard : public IJsonSerializable {
   // when the text is not a JSON object, a key holds the wrong kind of value or a card is not
   // a card of the deck. False, with the new state and table but no seats, when a non-empty
   // seat list has no seat of the local player.
+  bool reSynchronize(const char* text, int64_t myPlayerId) {
+    return text != nullptr && reSynchronize(std::string(text), myPlayerId);
+  }
   bool reSynchronize(const std::string& text, int64_t myPlayerId) {
     Json::Value root;
     if (!parseObject(text, root)) return false;

@@ -53,6 +53,7 @@ void PrivateHand::releaseListPrivateData() {
   for (CardSlot& slot : slots)
     if (containsCard(heldCards, slot.getCard())) slot.displayForCard(nullptr);
   deleteCards(heldCards);
+  onHeldCardsReplaced();
 }
 
 void PrivateHand::resetAllData() {

@@ -26,6 +26,7 @@ class PrivateHand {
   // held keep their place and order, new cards follow in the event's order. Text that is
   // not JSON, a wrongly typed key or a card id outside 0..51 changes nothing (false).
   bool reSynchronize(const std::string& text);
+  bool reSynchronize(const char* text) { return text != nullptr && reSynchronize(std::string(text)); }
   bool isInitState() const { return initCard; }
 
   void releaseListPrivateData();
@@ -74,7 +75,8 @@ class PrivateHand {
   // The game's orders of the hand row.
   virtual CardList orderByPower(const CardList& cards) const = 0;
   virtual CardList orderByGroups(const CardList& cards) const = 0;
-  // Called after the held cards were replaced by an event, and after a card was thrown.
+  // Called after the held cards were replaced (by an event or by releasing them all), and
+  // after a card was thrown.
   virtual void onHeldCardsReplaced() {}
   virtual void onCardThrown() {}
 

@@ -162,6 +162,7 @@ TEST(BoardTest, AnUnreadableBoardIsRefusedAndChangesNothing) {
         "\"listPlayerCards\":[{\"playerId\":1},{\"playerId\":2}]}",
         1));
     EXPECT_FALSE(board.reSynchronize(text, 1)) << text;
+    EXPECT_FALSE(board.reSynchronize(static_cast<const char*>(nullptr), 1));
     EXPECT_EQ(board.getState(), 1) << text;
     EXPECT_EQ(board.getCountDownTime(), 3) << text;
     EXPECT_EQ(cardtext::names(board.getListLatestPlayingCards()), "3D") << text;

@@ -78,6 +78,7 @@ TEST_F(HandTest, AnUnreadableEventChangesNothing) {
       "{\"privateCards\": [7]}",
       "{\"privateCards\": [{\"id\": 3}], \"isInitCard\": [true]}",
   };
+  EXPECT_FALSE(hand.reSynchronize(static_cast<const char*>(nullptr)));
   for (const char* text : texts) {
     EXPECT_FALSE(hand.reSynchronize(text)) << text;
     EXPECT_EQ(held(), "3S 5D 9C") << text;
@@ -108,6 +109,15 @@ TEST_F(HandTest, TheFourPairFlagFollowsTheHeldCards) {
   EXPECT_FALSE(hand.isHavePokerNextSequence());
   EXPECT_FALSE(hand.checkPokerNextSequenceAttack(deck.list("2H"), CARD_SET_SINGLE));
   EXPECT_TRUE(hand.getNextPokerSequenceCards().empty());
+}
+
+// An empty hand holds no chop, whatever it held before the reset.
+TEST_F(HandTest, ResettingTheHandClearsTheFourPairFlag) {
+  hold("3S 3C 4S 4C 5S 5C 6S 6C");
+  ASSERT_TRUE(hand.isHavePokerNextSequence());
+  hand.resetAllData();
+  EXPECT_FALSE(hand.isHavePokerNextSequence());
+  EXPECT_FALSE(hand.checkPokerNextSequenceAttack(deck.list("2H"), CARD_SET_SINGLE));
 }
 
 TEST_F(HandTest, SlotLookupReportsAMissingOrMismatchedSlot) {
