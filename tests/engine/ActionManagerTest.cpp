@@ -270,6 +270,27 @@ TEST_F(ActionManagerTest, NodeCleanupStopsItsActionsAndTimers) {
   EXPECT_FALSE(fired);
 }
 
+TEST_F(ActionManagerTest, TimerCallbackRemovingItsNodeIsSafe) {
+  int destroyed = 0, ticks = 0, otherTicks = 0;
+  RefPtr<Node> parent(ProbeNode::create());
+  auto* banner = ProbeNode::create(&destroyed);
+  parent->addChild(banner);
+  scheduler()->schedule([&](float) { ++otherTicks; }, banner, 0.f, false, "every");
+  scheduler()->scheduleOnce([&, banner](float) {
+    ++ticks;
+    banner->removeFromParentAndCleanup(true);
+  }, banner, 0.1f, false, "remove");
+  run(MoveBy::create(1.f, Vec2(0, 10)), banner);
+  AutoreleasePool::drain();
+  frames(framesToFinish(0.1));
+  // The action manager held the banner until the clean-up dropped its action.
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(ticks, 1);
+  const int before = otherTicks;
+  frames(5);
+  EXPECT_EQ(otherTicks, before);
+}
+
 TEST_F(ActionManagerTest, DealEndCallbackRunsAfterTheLastFlightLands) {
   // n flights: flight k waits k x 0.1 s and flies 0.3 s; the end call-back is a timer at
   // n x 0.1 + 0.3 s, started in the same frame.
