@@ -62,6 +62,7 @@ struct Scheduler::Impl {
   double now = 0;
   uint64_t nextOrder = 1;
   uint64_t updateSerial = 0;
+  uint64_t clearings = 0;  // counts unscheduleAll() calls
   bool updating = false;
 
   void removeTimer(const TimerPtr& timer) {
@@ -161,6 +162,8 @@ void Scheduler::unscheduleAll() {
     for (const TimerPtr& t : entry.second.timers) t->cancelled = true;
   }
   impl_->targets.clear();
+  impl_->nextUpdate.clear();
+  ++impl_->clearings;
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
@@ -207,7 +210,11 @@ void Scheduler::update(float dt) {
 
   std::vector<std::function<void()>> queued;
   queued.swap(d.nextUpdate);
-  for (auto& fn : queued) fn();
+  const uint64_t clearings = d.clearings;
+  for (auto& fn : queued) {
+    if (d.clearings != clearings) break;  // unscheduleAll() dropped the rest
+    fn();
+  }
 
   std::priority_queue<DueCall> queue;
   d.collectDue(queue);

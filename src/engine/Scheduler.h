@@ -56,6 +56,7 @@ class Scheduler {
 
   void unschedule(const std::string& key, void* target);
   void unscheduleAllForTarget(void* target);
+  // Every timer and every function queued with runOnNextUpdate (the director's reset).
   void unscheduleAll();
   bool isScheduled(const std::string& key, void* target) const;
 

@@ -295,6 +295,19 @@ TEST_F(SchedulerTest, RunOnNextUpdateRunsFirstAndOnlyOnce) {
   EXPECT_EQ(calls_.size(), 5u);
 }
 
+TEST_F(SchedulerTest, UnscheduleAllDropsQueuedNextUpdateWork) {
+  scheduler_.runOnNextUpdate([&] { calls_.push_back("dropped"); });
+  scheduler_.unscheduleAll();
+  frames(1);
+  scheduler_.runOnNextUpdate([&] {
+    calls_.push_back("first");
+    scheduler_.unscheduleAll();
+  });
+  scheduler_.runOnNextUpdate([&] { calls_.push_back("after the reset"); });
+  frames(2);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"first"}));
+}
+
 TEST_F(SchedulerTest, NegativeTimesCountAsZero) {
   std::vector<int> fired;
   scheduler_.scheduleOnce(recordFrame(&fired), &targetA_, -1.f, false, "now");
