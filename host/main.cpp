@@ -1,8 +1,41 @@
+// gamecore_host [SCENARIO.json] [--snapshots DIR] [--quiet]
+// Runs the library headless on a scenario (default: host/scenarios/default.json) and
+// prints the trace.
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Host.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::printf("host: default scenario\n");
-  return 0;
+  std::string scenarioPath;
+  host::HostOptions options;
+  options.echo = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--snapshots") == 0 && i + 1 < argc) {
+      options.snapshotDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--quiet") == 0) {
+      options.echo = false;
+    } else if (std::strcmp(argv[i], "--help") == 0 || argv[i][0] == '-') {
+      std::fprintf(stderr, "usage: %s [SCENARIO.json] [--snapshots DIR] [--quiet]\n", argv[0]);
+      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+    } else {
+      scenarioPath = argv[i];
+    }
+  }
+  if (scenarioPath.empty()) {
+    scenarioPath = host::findScenario("default.json", argv[0]);
+    if (scenarioPath.empty()) {
+      std::fprintf(stderr, "host: default scenario not found (set GC_SOURCE_DIR to the source tree)\n");
+      return 1;
+    }
+  }
+  host::Scenario scenario;
+  std::string error;
+  if (!host::loadScenarioFile(scenarioPath, scenario, error)) {
+    std::fprintf(stderr, "host: %s\n", error.c_str());
+    return 1;
+  }
+  host::Host h(scenario, options);
+  return h.run();
 }

@@ -126,7 +126,7 @@ void SnapshotWriter::polygon(const Node* node, const std::vector<Vec2>& points, 
 std::string SnapshotWriter::finish() const {
   std::string out = formatString(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%g\" height=\"%g\" viewBox=\"0 0 %g %g\">\n"
-      "<rect width=\"%g\" height=\"%g\" fill=\"#000\"/>\n",
+      "<rect width=\"%g\" height=\"%g\" fill=\"#303030\"/>\n",
       width_, height_, width_, height_, width_, height_);
   out += body_;
   out += "</svg>\n";
