@@ -120,6 +120,29 @@ TEST_F(ActionManagerTest, ActionsAddedDuringAnUpdateStartWithTheNextUpdate) {
   EXPECT_EQ(journal.updates, (std::vector<float>{0.f, 1.f}));
 }
 
+TEST_F(ActionManagerTest, RetainedCallbackRunsOnTheParentAfterThePopupIsGone) {
+  int destroyed = 0, calls = 0;
+  RefPtr<Node> parent(ProbeNode::create());
+  auto* popup = ProbeNode::create(&destroyed);
+  parent->addChild(popup);
+  RefPtr<Action> onClose(CallFunc::create([&] { ++calls; }));
+  run(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&, popup] {
+        popup->removeFromParentAndCleanup(true);
+        run(onClose.get(), parent.get());
+      })),
+      popup);
+  AutoreleasePool::drain();
+  frames(framesToFinish(0.1));
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(calls, 0);
+  frames(1);
+  EXPECT_EQ(calls, 1);
+  // The kept action can run again.
+  run(onClose.get(), parent.get());
+  frames(1);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(ActionManagerTest, CallbacksDueTogetherRunInTheOrderTheirActionsWereAdded) {
   std::vector<std::string> order;
   auto* a = ProbeNode::create();
