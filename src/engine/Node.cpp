@@ -70,6 +70,12 @@ void Node::addChild(Node* child, int localZOrder) {
     log("Node::addChild - the child already has a parent");
     return;
   }
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n == child) {
+      log("Node::addChild - a node cannot be added under itself");
+      return;
+    }
+  }
   child->retain();
   child->parent_ = this;
   child->orderOfArrival_ = nextOrderOfArrival();

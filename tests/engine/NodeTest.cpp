@@ -92,6 +92,17 @@ TEST_F(NodeTest, AChildWithAParentIsNotAddedTwice) {
   EXPECT_TRUE(h.logContains("already has a parent"));
 }
 
+TEST_F(NodeTest, ANodeIsNotAddedUnderItself) {
+  Node* a = Node::create();
+  Node* b = Node::create();
+  a->addChild(b);
+  b->addChild(a);
+  a->addChild(a);
+  EXPECT_EQ(a->getParent(), nullptr);
+  EXPECT_EQ(b->getChildrenCount(), 0u);
+  EXPECT_TRUE(h.logContains("under itself"));
+}
+
 TEST_F(NodeTest, ColourDoesNotCascadeToChildren) {
   Node* parent = Node::create();
   Node* child = Node::create();
