@@ -64,6 +64,16 @@ void BM_BareZlibUncompress(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.json.size()));
 }
 
+void BM_Base64DecodeOnly(benchmark::State& state) {
+  const Payload p = makePayload(static_cast<size_t>(state.range(0)));
+  std::vector<uint8_t> bytes;
+  for (auto _ : state) {
+    engine::base64Decode(p.base64, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.json.size()));
+}
+
 void payloadSizes(benchmark::internal::Benchmark* b) {
   for (int64_t size : {1 << 10, 16 << 10, 256 << 10, 2 << 20}) b->Arg(size);
 }
@@ -72,3 +82,4 @@ void payloadSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_DecompressZlibBase64)->Apply(payloadSizes);
 BENCHMARK(BM_BareZlibUncompress)->Apply(payloadSizes);
+BENCHMARK(BM_Base64DecodeOnly)->Apply(payloadSizes);

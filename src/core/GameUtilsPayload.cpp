@@ -1,5 +1,8 @@
 #include <zlib.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GameUtils.h"
 #include "core/StringUtils.h"
 #include "engine/Base64.h"
@@ -21,6 +24,12 @@ struct InflateStream {
     if (open) inflateEnd(&stream);
   }
 };
+
+// Keeps the scratch buffer for the usual payload sizes, not after a rare huge one.
+void releaseLargeScratch(std::vector<uint8_t>& scratch) {
+  constexpr size_t kKeptScratch = 4u * 1024u * 1024u;
+  if (scratch.size() > kKeptScratch) std::vector<uint8_t>().swap(scratch);
+}
 
 }  // namespace
 
@@ -45,27 +54,35 @@ std::string GameUtils::decompress_string(const uint8_t* data, size_t length) {
   if (inflateInit(&z.stream) != Z_OK) throw PayloadError("inflateInit failed while decompressing.");
   z.open = true;
 
+  // Inflate into a buffer kept between calls (one thread uses it: the engine's), so a
+  // payload costs one exact-size copy instead of regrowing a fresh string chunk by chunk.
+  static thread_local std::vector<uint8_t> scratch;
   const size_t limit = maxDecompressedSize();
-  std::string result;
   size_t produced = 0;
   int code = Z_OK;
   do {
-    // Inflate straight into the result, one fixed step at a time.
-    result.resize(produced + kInflateChunk);
-    z.stream.next_out = reinterpret_cast<Bytef*>(&result[produced]);
+    const size_t needed = produced + kInflateChunk;
+    if (scratch.size() < needed) {
+      // Double, but never far past the cap: a hostile stream stops at limit + one step.
+      scratch.resize(std::max(needed, std::min(scratch.size() * 2, limit + kInflateChunk)));
+    }
+    z.stream.next_out = scratch.data() + produced;
     z.stream.avail_out = static_cast<uInt>(kInflateChunk);
     code = inflate(&z.stream, Z_NO_FLUSH);
     produced += kInflateChunk - z.stream.avail_out;
     if (produced > limit) {
+      releaseLargeScratch(scratch);
       throw PayloadError(format("Exception during zlib decompression: output larger than %zu bytes.", limit));
     }
   } while (code == Z_OK);
-  result.resize(produced);
 
   if (code != Z_STREAM_END) {
+    releaseLargeScratch(scratch);
     const char* message = z.stream.msg != nullptr ? z.stream.msg : "";
     throw PayloadError(format("Exception during zlib decompression: (%d) %s", code, message));
   }
+  std::string result(reinterpret_cast<const char*>(scratch.data()), produced);
+  releaseLargeScratch(scratch);
   return result;
 }
 

@@ -88,6 +88,8 @@ TEST_F(DecompressTest, UnreadablePayloadsThrowPayloadError) {
     EXPECT_EQ(errorOf(c.text).rfind(c.messageStart, 0), 0u) << c.label << ": " << errorOf(c.text);
   }
   EXPECT_THROW(GameUtils::decompressZlibBase64(nullptr), PayloadError);
+  // A failed payload leaves nothing behind for the next one.
+  EXPECT_EQ(GameUtils::decompressZlibBase64(packed("{\"a\":1}").c_str()), "{\"a\":1}");
 }
 
 TEST_F(DecompressTest, PayloadErrorIsARuntimeError) {
