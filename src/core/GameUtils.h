@@ -18,6 +18,7 @@ namespace engine {
 class FiniteTimeAction;
 class DrawNode;
 class Node;
+class Sprite;
 class Texture2D;
 }
 
@@ -66,6 +67,10 @@ class GameUtils {
   static std::string getImageNameFromUrl(const char* url);
   // Logo-text picture of a game type, "" when it has none.
   static const char* getGameLogoTextName(GAME_TYPE type);
+  // The game logo: "img_game_logo.png" for -1; otherwise the logo background with the
+  // type's logo text on it (the background alone for a type without one). Null when the
+  // picture is missing.
+  static engine::Sprite* createGameLogo(GAME_TYPE type);
 
   // ---- scrambled atlases
   // The two pieces of the asset XOR key (12 and 7 characters), set by the build; they
