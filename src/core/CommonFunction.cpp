@@ -70,7 +70,13 @@ void CommonFunction::SetEventReceiveState(bool pending) {
 }
 
 void CommonFunction::PushImageData(engine::Image* image, const char* url) {
-  const std::string link = url ? url : "";
+  // A picture that did not decode (or arrived without bytes or link) is a failed download:
+  // whatever is cached under the name stays, and the screens hear event 81 instead of 80.
+  if (!url || !image || !image->isValid()) {
+    SendBroadCastGameEvent(GAME_EVENT_LOAD_IMAGE_FAIL, url);
+    return;
+  }
+  const std::string link = url;
   const std::string key = GameUtils::getImageNameFromUrl(link.c_str());
   engine::TextureCache* cache = engine::TextureCache::getInstance();
   cache->removeTextureForKey(key);

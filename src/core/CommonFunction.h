@@ -33,7 +33,8 @@ class CommonFunction {
   static size_t pendingEventCount() { return _listPendingEvents.size(); }
 
   // Caches a downloaded picture under the name derived from its link and announces it
-  // with event 80. The image may have failed to decode; the cache then holds nothing.
+  // with event 80. A picture that did not decode, or a null link, leaves the cache as it
+  // was and announces event 81 with the link.
   static void PushImageData(engine::Image* image, const char* url);
 
   // Parses the device description; a text that does not parse is dropped.

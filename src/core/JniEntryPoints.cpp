@@ -2,11 +2,14 @@
 // the engine's thread; each hands its data to the game-event bus at once.
 #include <jni.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
 #include "core/CommonFunction.h"
 #include "engine/Image.h"
+#include "engine/Ref.h"
 #include "platform/JniBridge.h"
 
 #define GAMECORE_JNI_EXPORT extern "C" __attribute__((visibility("default")))
@@ -26,15 +29,19 @@ GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_SendBroadCastGameEvent__ILja
 
 GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_CompleteDownloadImage(JNIEnv* env, jclass, jbyteArray data,
                                                                         jstring url) {
-  std::vector<uint8_t> bytes = platform::jbyteArrayToVector(env, data);
-  auto* image = new engine::Image();
-  // A picture that does not decode is still pushed: the texture cache then holds nothing.
-  image->initWithImageData(bytes.data(), bytes.size());
-  std::vector<uint8_t>().swap(bytes);
   std::optional<std::string> link = platform::jstringToUtf8(env, url);
-  CommonFunction::PushImageData(image, link ? link->c_str() : "");
-  image->release();
   if (url) env->DeleteLocalRef(url);
+  std::vector<uint8_t> bytes = platform::jbyteArrayToVector(env, data);
+  engine::RefPtr<engine::Image> image;
+  if (!bytes.empty()) {
+    auto* decoded = new engine::Image();
+    decoded->initWithImageData(bytes.data(), bytes.size());
+    image = decoded;
+    decoded->release();  // the RefPtr keeps it
+  }
+  std::vector<uint8_t>().swap(bytes);
+  // No bytes, bytes that do not decode or no link: a failed download (event 81).
+  CommonFunction::PushImageData(image.get(), link ? link->c_str() : nullptr);
 }
 
 GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_UpdateDeviceInfo(JNIEnv* env, jclass, jstring json) {

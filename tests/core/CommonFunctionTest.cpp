@@ -10,7 +10,9 @@
 #include "engine/EventListener.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "support/PictureFixtures.h"
 
 namespace {
 
@@ -128,13 +130,39 @@ TEST_F(CommonFunctionTest, PushedImageReplacesTheCachedPictureAndAnnouncesEachTi
   listen();
   CommonFunction::SetEventReceiveState(false);
   const char* url = "http://img.example/events/banner.png?v=2";
-  for (int i = 0; i < 2; ++i) {
-    auto* image = new engine::Image();  // undecoded: nothing to cache, still announced
-    CommonFunction::PushImageData(image, url);
+  for (int width : {4, 6}) {
+    engine::RefPtr<engine::Image> image(new engine::Image());
     image->release();
+    ASSERT_TRUE(image->initWithImageData(testing_support::makeRgbaPng(width, 2)));
+    CommonFunction::PushImageData(image.get(), url);
+    engine::Texture2D* cached = engine::TextureCache::getInstance()->getTextureForKey("banner.png");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->getPixelsWide(), width);
   }
   EXPECT_EQ(seen, (std::vector<Seen>{{80, url}, {80, url}}));
-  EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("banner.png"), nullptr);
+}
+
+TEST_F(CommonFunctionTest, UndecodedImageOrMissingLinkIsAFailureThatKeepsTheCachedPicture) {
+  listen();
+  CommonFunction::SetEventReceiveState(false);
+  const char* url = "http://img.example/banner.png";
+  engine::RefPtr<engine::Image> good(new engine::Image());
+  good->release();
+  ASSERT_TRUE(good->initWithImageData(testing_support::makeRgbaPng(4, 2)));
+  CommonFunction::PushImageData(good.get(), url);
+
+  engine::RefPtr<engine::Image> broken(new engine::Image());
+  broken->release();
+  const uint8_t garbage[] = {1, 2, 3, 4};
+  EXPECT_FALSE(broken->initWithImageData(garbage, sizeof garbage));
+  CommonFunction::PushImageData(broken.get(), url);
+  CommonFunction::PushImageData(nullptr, url);
+  CommonFunction::PushImageData(good.get(), nullptr);
+
+  EXPECT_EQ(seen, (std::vector<Seen>{{80, url}, {81, url}, {81, url}, {81, "<null>"}}));
+  engine::Texture2D* cached = engine::TextureCache::getInstance()->getTextureForKey("banner.png");
+  ASSERT_NE(cached, nullptr);
+  EXPECT_EQ(cached->getPixelsWide(), 4);
 }
 
 TEST_F(CommonFunctionTest, DeviceInfoThatParsesReachesTheReceiverAndGarbageIsDropped) {

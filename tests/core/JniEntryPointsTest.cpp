@@ -10,6 +10,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Ref.h"
+#include "support/PictureFixtures.h"
 
 extern "C" {
 void Java_games_core_NativeCall_SendBroadCastGameEvent__I(JNIEnv*, jclass, jint);
@@ -94,13 +95,30 @@ TEST_F(JniEntryPointsTest, TextArrivesAsUtf8AndItsReferenceIsDeleted) {
   EXPECT_EQ(deletedLocalRefs, 1);
 }
 
-TEST_F(JniEntryPointsTest, DownloadedImageIsAnnouncedWithItsLinkEvenWhenItDoesNotDecode) {
-  FakeBytes bytes{{1, 2, 3, 4}};
+TEST_F(JniEntryPointsTest, DownloadedImageIsAnnouncedWithItsLink) {
+  std::vector<uint8_t> png = testing_support::makeRgbaPng(3, 3);
+  FakeBytes bytes{std::vector<jbyte>(png.begin(), png.end())};
   FakeString url{u"http://cdn.example/a/b/pic.png?x=1"};
   Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&bytes),
                                                    javaString(url));
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{80, "http://cdn.example/a/b/pic.png?x=1"}}));
   EXPECT_EQ(deletedLocalRefs, 1);
+}
+
+TEST_F(JniEntryPointsTest, DownloadWithoutDecodableBytesOrLinkIsAFailure) {
+  FakeBytes garbage{{1, 2, 3, 4}};
+  FakeBytes empty{{}};
+  FakeString url{u"http://cdn.example/pic.png"};
+  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&garbage),
+                                                   javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&empty),
+                                                   javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, nullptr, javaString(url));
+  std::vector<uint8_t> png = testing_support::makeRgbaPng(2, 2);
+  FakeBytes good{std::vector<jbyte>(png.begin(), png.end())};
+  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&good), nullptr);
+  const std::string link = "http://cdn.example/pic.png";
+  EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{81, link}, {81, link}, {81, link}, {81, "<null>"}}));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "PictureFixtures.h"
+#include "support/PictureFixtures.h"
 #include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PictureFixtures.h"
+#include "support/PictureFixtures.h"
 #include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
@@ -121,14 +121,22 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsAndFramesAreRefused) {
   EXPECT_FALSE(cache()->addSpriteFramesWithFileContent(
       "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>", texture_.get()));
   EXPECT_FALSE(cache()->addSpriteFramesWithFileContent(plist(kFormat2), nullptr));
-  const std::string broken =
+  // Outside text may hold NUL bytes: a frame with one in a field is skipped, an alias kept whole.
+  const char raw[] =
       "<key>bad_rect.png</key><dict><key>frame</key><string>{{1,2},{3}}</string></dict>"
       "<key>bad_text.png</key><dict><key>frame</key><string>{{a,2},{3,4}}</string></dict>"
       "<key>negative.png</key><dict><key>frame</key><string>{{0,0},{-3,4}}</string></dict>"
       "<key>not_a_dict.png</key><string>x</string>"
+      "<key>nul.png</key><dict><key>frame</key><string>{{0,0},{3,4}}\0{{9,9},{9,9}}</string></dict>"
+      "<key>nul_alias.png</key><dict><key>frame</key><string>{{0,0},{1,1}}</string>"
+      "<key>aliases</key><array><string>a\0b</string></array></dict>"
       "<key>good.png</key><dict><key>frame</key><string>{{0,0},{3,4}}</string></dict>";
+  const std::string broken(raw, sizeof raw - 1);
   EXPECT_TRUE(cache()->addSpriteFramesWithFileContent(plist(broken), texture_.get()));
-  EXPECT_EQ(cache()->getSpriteFrameCount(), 1u);
+  EXPECT_FALSE(cache()->hasSpriteFrame("nul.png"));
+  EXPECT_TRUE(cache()->hasSpriteFrame("nul_alias.png"));
+  EXPECT_TRUE(cache()->hasSpriteFrame(std::string("a\0b", 3))) << cache()->hasSpriteFrame("a") << cache()->hasSpriteFrame(std::string("a\0b</string>", 12));
+  EXPECT_EQ(cache()->getSpriteFrameCount(), 3u);
   ASSERT_NE(cache()->getSpriteFrameByName("good.png"), nullptr);
   EXPECT_EQ(cache()->getSpriteFrameByName("good.png")->getOriginalSize(), Size(3, 4));
   EXPECT_NE(log_.find("bad_rect.png"), std::string::npos);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PictureFixtures.h"
+#include "support/PictureFixtures.h"
 #include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
