@@ -258,7 +258,7 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
         touch->retain();
         l->claimedTouches_.push_back(touch);
       }
-      if (claimed && l->swallowTouches_) break;
+      if ((claimed && l->swallowTouches_) || event.isStopped()) break;
       continue;
     }
     if (!l->hasClaimed(touch)) continue;
