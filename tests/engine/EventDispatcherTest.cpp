@@ -134,6 +134,26 @@ TEST_F(EventDispatcherTest, NodeBoundListenerHearsOnlyWhileItsNodeRunsAndDiesWit
   EXPECT_EQ(dispatcher->getListenerCount("E"), 0u);
 }
 
+TEST_F(EventDispatcherTest, NodeDestroyedByAHandlerLosesItsOtherListenersAtOnce) {
+  engine::Scene* scene = engine::Scene::create();
+  engine::Director::getInstance()->runWithScene(scene);
+  engine::Node* node = engine::Node::create();
+  scene->addChild(node);
+  h.step();  // only the scene holds the node now
+  dispatcher->addEventListenerWithSceneGraphPriority(EventListenerCustom::create("E",
+                                                                                 [&](EventCustom*) {
+                                                                                   calls.push_back("first");
+                                                                                   node->removeFromParent();
+                                                                                 }),
+                                                     node);
+  dispatcher->addEventListenerWithSceneGraphPriority(
+      EventListenerCustom::create("E", [&](EventCustom*) { calls.push_back("second"); }), node);
+  add("fixed", 1);
+  dispatcher->dispatchCustomEvent("E");
+  EXPECT_THAT(calls, ElementsAre("first", "fixed"));
+  EXPECT_EQ(dispatcher->getListenerCount("E"), 1u);
+}
+
 TEST_F(EventDispatcherTest, ZeroFixedPriorityIsRefused) {
   auto* l = EventListenerCustom::create("E", [&](EventCustom*) { calls.push_back("zero"); });
   dispatcher->addEventListenerWithFixedPriority(l, 0);
