@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then an ASan + UBSan build.
+# Builds and runs every test: a normal build, a short fuzzing run of every libFuzzer target,
+# then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,11 +9,17 @@ jobs=$(nproc)
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 
-for preset in debug asan; do
+run_preset() {
+  local preset=$1
   echo "== $preset build"
   cmake --preset "$preset" -DGC_WERROR="$werror" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset "$preset" -j "$jobs"
-done
+}
+
+run_preset debug
+echo "== fuzz smoke"
+bash scripts/fuzz-smoke.sh "${FUZZ_SECONDS:-20}"
+run_preset asan
