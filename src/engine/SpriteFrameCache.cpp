@@ -34,16 +34,20 @@ plist_t dictItem(plist_t dict, const char* key) {
   return plist_dict_get_item(dict, key);
 }
 
-std::optional<std::string> stringItem(plist_t dict, const char* key) {
-  plist_t node = dictItem(dict, key);
+// The text of a string node; empty for a text holding a NUL byte, which no name or field
+// of a sheet can contain (and which libplist does not keep whole). Read by pointer and
+// length: the copying getter of libplist asserts on such a string.
+std::optional<std::string> stringOf(plist_t node) {
   if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* value = nullptr;
-  plist_get_string_val(node, &value);
+  uint64_t length = 0;
+  const char* value = plist_get_string_ptr(node, &length);
   if (!value) return std::nullopt;
-  std::string text(value);
-  std::free(value);
+  std::string text(value, static_cast<size_t>(length));
+  if (text.find('\0') != std::string::npos) return std::nullopt;
   return text;
 }
+
+std::optional<std::string> stringItem(plist_t dict, const char* key) { return stringOf(dictItem(dict, key)); }
 
 std::optional<double> numberItem(plist_t dict, const char* key) {
   plist_t node = dictItem(dict, key);
@@ -221,12 +225,9 @@ bool SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistCo
     plist_t aliases = dictItem(entry, "aliases");
     if (aliases && plist_get_node_type(aliases) == PLIST_ARRAY) {
       for (uint32_t i = 0; i < plist_array_get_size(aliases); ++i) {
-        plist_t alias = plist_array_get_item(aliases, i);
-        if (!alias || plist_get_node_type(alias) != PLIST_STRING) continue;
-        char* aliasName = nullptr;
-        plist_get_string_val(alias, &aliasName);
-        if (aliasName) addSpriteFrame(frame, aliasName);
-        std::free(aliasName);
+        if (std::optional<std::string> alias = stringOf(plist_array_get_item(aliases, i))) {
+          addSpriteFrame(frame, *alias);
+        }
       }
     }
   }
