@@ -11,8 +11,9 @@
 //      order they were asked for;
 //   5. the running transition advances and fires the lifecycle steps it owes;
 //   then the autorelease pool is drained.
-// While the loop is stopped (stopAnimation) only step 1 runs, so the task that restarts
-// it can arrive; timers, actions, HTTP replies and transitions wait.
+// While the loop is stopped (stopAnimation) only steps 1 and 4 run, so the task that
+// restarts it can arrive and a scene change it asks for happens; timers, actions, HTTP
+// replies and transitions wait.
 //
 // When a scene change takes effect: a change asked for during a frame waits for step 4 of
 // that frame, so the handler that asked for it returns first and the old scene still gets
