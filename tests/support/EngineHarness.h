@@ -4,8 +4,10 @@
 // (director, autorelease pool, wall clock, log sink) so the next test starts clean.
 //
 // Time: every frame is exactly kFrame = 1/60 s. advance(seconds) runs whole frames: the
-// number of frames is seconds * 60 rounded up, so anything due by `seconds` has run (0.5 s
-// is 30 frames; 0.51 s is 31).
+// number of frames is seconds * 60 rounded up (0.5 s is 30 frames; 0.51 s is 31).
+// An action or timer counts its first frame as time zero, so one of d seconds started
+// inside a frame (a tap, an event, a call-back) has run after advance(d); one started by the
+// test between frames needs one more step().
 #include <string>
 #include <vector>
 
