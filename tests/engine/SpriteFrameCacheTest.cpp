@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <plist/plist.h>
 #include <string>
 
 #include "support/PictureFixtures.h"
@@ -101,6 +103,25 @@ TEST_F(SpriteFrameCacheTest, ReadsTheTextureRectLayoutWithAliases) {
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->isRotated());
   EXPECT_EQ(cache()->getOriginalSize("lobby_banner.png"), std::optional<Size>(Size(300, 100)));
+}
+
+TEST_F(SpriteFrameCacheTest, ReadsBinarySheets) {
+  const std::string xml = plist(kFormat3);
+  plist_t root = nullptr;
+  plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+  ASSERT_NE(root, nullptr);
+  char* binary = nullptr;
+  uint32_t length = 0;
+  plist_to_bin(root, &binary, &length);
+  plist_free(root);
+  const std::string content(binary, length);
+  std::free(binary);
+  ASSERT_EQ(content.compare(0, 6, "bplist"), 0);
+  ASSERT_TRUE(cache()->addSpriteFramesWithFileContent(content, texture_.get()));
+  EXPECT_EQ(cache()->getOriginalSize("emotion_0.png"), std::optional<Size>(Size(44, 44)));
+  EXPECT_TRUE(cache()->getSpriteFrameByName("lobby_banner.png")->isRotated());
+  // A binary sheet cut short reads as no sheet.
+  EXPECT_FALSE(cache()->addSpriteFramesWithFileContent(content.substr(0, content.size() / 2), texture_.get()));
 }
 
 TEST_F(SpriteFrameCacheTest, MissingFramesAreNull) {
