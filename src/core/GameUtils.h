@@ -1,6 +1,7 @@
 #pragma once
 // Static helpers the screens share: money and name formats, the REST link, compressed
-// payloads, picture names, sound and hand-result effects, and card-list functions.
+// payloads, scrambled atlases, picture names, sound and hand-result effects, the hit
+// tests and tints of sprite buttons, small drawing helpers, and card-list functions.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ class FiniteTimeAction;
 class DrawNode;
 class Node;
 class Sprite;
+namespace ui {
+class Scale9Sprite;
+}
 class Texture2D;
 }
 
@@ -115,6 +119,10 @@ class GameUtils {
   // segments points per corner, counter-clockwise from the bottom left, and the first
   // point again at the end (4 x segments + 1 points).
   static std::vector<engine::Vec2> getRoundedRectPoints(const engine::Size& size, float radius, unsigned segments);
+  // The hint bubble of the lobbies: the message, a line break, "Nhận ngay  ", the amount
+  // in orange and the chip icon, on a nine-slice bubble 20 larger than the text. Null
+  // when the bubble picture is missing.
+  static engine::ui::Scale9Sprite* createNotificationSprite(const char* message, const char* amount);
   // A draw node holding that outline as one filled polygon without border.
   static engine::DrawNode* createRoundedRectMaskNode(const engine::Size& size, float radius, unsigned segments,
                                                      const engine::Color4F& fillColor);

@@ -4,6 +4,7 @@
 #include "engine/ActionsComposite.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
+#include "engine/ProgressTimer.h"
 
 bool GameUtils::isTouchOnMe(const engine::Vec2& point, const engine::Node* node, float scaleX, float scaleY) {
   if (node == nullptr || !node->isVisible()) return false;
@@ -28,8 +29,8 @@ namespace {
 
 bool keepsOwnColour(const engine::Node* node) {
   if (node->getTag() == TAG_NO_TINT) return true;
-  if (dynamic_cast<const engine::LayerColor*>(node) != nullptr) return true;
-  return std::string(node->typeName()) == "ProgressTimer";
+  return dynamic_cast<const engine::LayerColor*>(node) != nullptr ||
+         dynamic_cast<const engine::ProgressTimer*>(node) != nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/ActionsComposite.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
 #include "engine/Ref.h"
 
 namespace {
@@ -80,9 +82,13 @@ TEST_F(NodeUtilsTest, ColorEffectTintsNodeAndDirectChildrenOnly) {
   auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), 10, 10);
   button->addChild(label);
   button->addChild(keep);
+  auto* timer = engine::ProgressTimer::create(engine::Sprite::create());
+  ASSERT_NE(timer, nullptr);
   button->addChild(dim);
+  button->addChild(timer);
   label->addChild(grandchild);
   const Color3B dimColour = dim->getColor();
+  const Color3B timerColour = timer->getColor();
 
   GameUtils::applyColorEffect(button, kGrey);
   EXPECT_EQ(button->getColor(), kGrey);
@@ -90,6 +96,7 @@ TEST_F(NodeUtilsTest, ColorEffectTintsNodeAndDirectChildrenOnly) {
   EXPECT_EQ(keep->getColor(), Color3B::white());
   EXPECT_EQ(grandchild->getColor(), Color3B::white());
   EXPECT_EQ(dim->getColor(), dimColour);
+  EXPECT_EQ(timer->getColor(), timerColour);
 
   GameUtils::applyColorEffect(button, Color3B::white());
   EXPECT_EQ(button->getColor(), Color3B::white());
