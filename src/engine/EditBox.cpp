@@ -167,7 +167,12 @@ void EditBox::setVisible(bool visible) {
 }
 
 void EditBox::onExit() {
-  endEditing();
+  // The box leaves the screen: the keyboard goes, but the delegate (often the screen that is
+  // going away) hears nothing more.
+  if (editing_) {
+    editing_ = false;
+    KeyboardNotifier::getInstance()->hideKeyboard();
+  }
   Node::onExit();
 }
 

@@ -11,7 +11,8 @@
 // The maximum length counts characters (UTF-8 code points), never bytes, and never cuts a
 // character; 0 or less is no limit. It holds for typing and for setText. Numeric input
 // keeps digits only, decimal input digits and '.', phone input digits and "+*#"; single-line
-// modes drop line breaks. Hiding the box (or taking it off the scene) ends editing.
+// modes drop line breaks. Hiding the box ends editing; taking it off the scene hides the
+// keyboard without delegate calls.
 #include <string>
 
 #include "engine/Label.h"

@@ -119,6 +119,15 @@ TEST_F(EditBoxTest, ATapBeginsEditingAndHidingEndsIt) {
   EXPECT_EQ(recorder_.calls.back(), "ended");
 }
 
+TEST_F(EditBoxTest, LeavingTheSceneWhileEditingHidesTheKeyboardWithoutDelegateCalls) {
+  EditBox* box = makeBox();
+  box->beginEditing();
+  recorder_.calls.clear();
+  box->removeFromParent();
+  EXPECT_FALSE(KeyboardNotifier::getInstance()->isKeyboardShown());
+  EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"willHide", "didHide"}));
+}
+
 TEST_F(EditBoxTest, InputModesAndThePasswordFlag) {
   EditBox* box = makeBox();
   box->setInputMode(EditBox::InputMode::NUMERIC);
