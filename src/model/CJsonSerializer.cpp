@@ -31,3 +31,7 @@ bool CJsonSerializer::Deserialize(IJsonSerializable* obj, const char* text) {
   if (obj == nullptr || !jsonread::parse(text, root)) return false;
   return readRoot(obj, root);
 }
+
+bool CJsonSerializer::DeserializeValue(IJsonSerializable* obj, Json::Value& value) {
+  return obj != nullptr && readRoot(obj, value);
+}

@@ -15,4 +15,7 @@ class CJsonSerializer {
   static bool Deserialize(IJsonSerializable* obj, std::string& text);
   // The same for the text of a game event, which may be absent: null is a failure.
   static bool Deserialize(IJsonSerializable* obj, const char* text);
+  // For a value parsed already (a payload read out of a larger document): lets obj read
+  // itself and returns false when a value had the wrong type, or when obj is null.
+  static bool DeserializeValue(IJsonSerializable* obj, Json::Value& value);
 };

@@ -12,5 +12,7 @@ class IJsonSerializable {
   // Writes the record's keys into out; most records are only read and write nothing.
   virtual void Serialize(Json::Value& out) { (void)out; }
   // Reads the record through jsonread::Reader (model/JsonRead.h), which never throws.
+  // Callers learn of a value of the wrong type through CJsonSerializer's functions (or a
+  // jsonread::ReadCheck around the call) and treat it like text that does not parse.
   virtual void Deserialize(Json::Value& in) = 0;
 };

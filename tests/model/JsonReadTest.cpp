@@ -209,6 +209,12 @@ TEST(CJsonSerializerTest, FailuresLeaveTheRecordOrReportTheFault) {
   EXPECT_EQ(card.getCardId(), 3);
   EXPECT_TRUE(CJsonSerializer::Deserialize(&card, "{\"id\": 9}"));
   EXPECT_EQ(card.getCardId(), 9);
+
+  Json::Value parsed = parseOrDie(R"({"card": {"id": 11}, "bad": {"id": [1]}})");
+  EXPECT_TRUE(CJsonSerializer::DeserializeValue(&card, parsed["card"]));
+  EXPECT_EQ(card.getCardId(), 11);
+  EXPECT_FALSE(CJsonSerializer::DeserializeValue(&card, parsed["bad"]));
+  EXPECT_FALSE(CJsonSerializer::DeserializeValue(nullptr, parsed["card"]));
 }
 
 }  // namespace
