@@ -1,9 +1,13 @@
 #include "engine/WebView.h"
 
+#include "engine/Snapshot.h"
+
 namespace engine {
 namespace ui {
 
 WebView* WebView::create() { return createNode<WebView>(); }
+
+void WebView::appendSnapshot(SnapshotWriter& writer) const { writer.frameBox(this, "web: " + getSnapshotText()); }
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseUrl) {
   lastHtml_ = html;

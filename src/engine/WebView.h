@@ -18,6 +18,8 @@ class WebView : public Node {
   static WebView* create();
   const char* typeName() const override { return "WebView"; }
   std::string getSnapshotText() const override { return lastUrl_.empty() ? baseUrl_ : lastUrl_; }
+  // A box labelled with the page's address.
+  void appendSnapshot(SnapshotWriter& writer) const override;
 
   void loadHTMLString(const std::string& html, const std::string& baseUrl = "");
   void loadURL(const std::string& url);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ControlSwitch.h"
+#include "engine/Menu.h"
 #include "engine/ScrollView.h"
 #include "WidgetFixture.h"
 
@@ -129,6 +130,39 @@ TEST_F(ButtonTest, SwitchTogglesOnTapButNotWhenSet) {
   harness_.tap(Vec2(500.f, 500.f));  // elsewhere
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
   EXPECT_EQ(engine::ControlSwitch::create(nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class MenuTest : public testsupport::WidgetFixture {};
+
+TEST_F(MenuTest, ALabelItemActsWhenLiftedOverIt) {
+  int clicks = 0;
+  auto* link = engine::MenuItemLabel::create(engine::Label::createWithTTF("Quên mật khẩu?", "f.ttf", 30.f),
+                                             [&](engine::Ref*) { ++clicks; });
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->getContentSize(), link->getLabel()->getContentSize());
+  link->setPosition(Vec2(300.f, 200.f));
+  auto* menu = engine::Menu::create(link);
+  menu->setPosition(Vec2(0.f, 0.f));
+  scene_->addChild(menu);
+
+  harness_.tap(Vec2(300.f, 200.f));
+  EXPECT_EQ(clicks, 1);
+  harness_.drag(Vec2(300.f, 200.f), Vec2(700.f, 600.f));
+  EXPECT_EQ(clicks, 1);
+  link->setEnabled(false);
+  harness_.tap(Vec2(300.f, 200.f));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(engine::MenuItemLabel::create(nullptr), nullptr);
+}
+
+TEST_F(MenuTest, AMenuStartsWithItsCornerAtTheWindowCentre) {
+  auto* menu = engine::Menu::create();
+  scene_->addChild(menu);
+  EXPECT_EQ(menu->convertToWorldSpace(Vec2(0.f, 0.f)), Vec2(640.f, 360.f));
 }
 
 }  // namespace
