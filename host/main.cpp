@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Host.h"
+#include "LibraryLink.h"
 
 int main(int argc, char** argv) {
   std::string scenarioPath;
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   host::Host h(scenario, options);
+  host::LibraryLink link(h);
   return h.run();
 }
