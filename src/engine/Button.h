@@ -1,6 +1,7 @@
 #pragma once
 // A push button: a normal picture, optional pressed and disabled pictures (sprite frames or
-// files), an optional title label, and touch call-backs.
+// files; a file that is not on disk falls back to the sprite frame of that name, as
+// Sprite::create does), an optional title label, and touch call-backs.
 //
 // Touches (its own listener, swallowing by default): a touch that goes down on an enabled,
 // visible button presses it (BEGAN; the pressed picture shows and, with the pressed action

@@ -225,6 +225,17 @@ TEST_F(ViewsTest, TableViewReusesCellsOnScrollAndReload) {
   EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0.f, 70.f));
 }
 
+TEST_F(ViewsTest, TableViewBottomUpPutsCellZeroAtTheBottom) {
+  Rows rows(10);
+  TableView* table = place(TableView::create(&rows, Size(200.f, 120.f)), Size(200.f, 120.f));
+  table->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
+  EXPECT_EQ(table->getInnerContainerPosition(), Vec2(0.f, 0.f));
+  ASSERT_NE(table->cellAtIndex(0), nullptr);
+  EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0.f, 0.f));
+  EXPECT_EQ(table->cellAtIndex(2)->getPosition(), Vec2(0.f, 100.f));
+  EXPECT_EQ(table->cellAtIndex(9), nullptr);
+}
+
 TEST_F(ViewsTest, TableViewDragIsNotATouchAndDisabledTouchDoesNothing) {
   Rows rows(10);
   TableView* table = place(TableView::create(&rows, Size(200.f, 120.f)), Size(200.f, 120.f));
