@@ -13,6 +13,8 @@
 // Headless: the timed scrolls (scrollTo...) move at once; bouncing, inertia, scroll bars
 // and clipping are kept as settings.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/UiTouch.h"
@@ -42,6 +44,13 @@ class ScrollView : public Node, public TouchInterceptor {
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildren() override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
+  // Through a ScrollView pointer, the children are the container's (the scene graph itself,
+  // through Node, still sees the container as the view's one child).
+  const std::vector<Node*>& getChildren() const { return container_->getChildren(); }
+  size_t getChildrenCount() const { return container_->getChildrenCount(); }
+  Node* getChildByTag(int tag) const { return container_->getChildByTag(tag); }
+  Node* getChildByName(const std::string& name) const { return container_->getChildByName(name); }
+  void removeChildByTag(int tag, bool cleanup = true) { container_->removeChildByTag(tag, cleanup); }
 
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }

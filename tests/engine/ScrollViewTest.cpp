@@ -49,10 +49,15 @@ TEST_F(ViewsTest, ScrollViewChildrenGoIntoTheContainerWhichStartsAtTheTop) {
   Node* child = Node::create();
   view->addChild(child, 0, 7);
   EXPECT_EQ(child->getParent(), view->getInnerContainer());
+  EXPECT_EQ(view->getChildren(), (std::vector<Node*>{child}));
+  EXPECT_EQ(view->getChildByTag(7), child);
+  EXPECT_EQ(static_cast<Node*>(view)->getChildren(), (std::vector<Node*>{view->getInnerContainer()}));
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0.f, -600.f));
   // The container is never smaller than the view.
   view->setInnerContainerSize(Size(50.f, 50.f));
   EXPECT_EQ(view->getInnerContainerSize(), Size(200.f, 300.f));
+  view->removeChildByTag(7);
+  EXPECT_EQ(view->getChildrenCount(), 0u);
 }
 
 TEST_F(ViewsTest, ScrollViewJumpsAndClamps) {
