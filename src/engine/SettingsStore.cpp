@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <json/json.h>
 #include <memory>
 #include <sstream>
@@ -49,6 +50,22 @@ Json::Value loadObject(const std::string& path) {
     return Json::Value(Json::objectValue);
   }
   return root;
+}
+
+// Temporary files left by a write that a crash interrupted: the store they belong to is
+// whole without them, and a protected one would keep a copy of secrets lying around.
+void removeLeftoverTemporaryFiles(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    for (const char* base : {kPlainFileName, kProtectedFileName}) {
+      const std::string prefix = std::string(base) + ".tmp-";
+      if (name.compare(0, prefix.size(), prefix) == 0) {
+        std::error_code ignored;
+        std::filesystem::remove(entry.path(), ignored);
+      }
+    }
+  }
 }
 
 std::string serialize(const Json::Value& object) {
@@ -119,6 +136,7 @@ SettingsStore::SettingsStore(const std::string& folder) : impl_(new Impl) {
     logv(LogLevel::Warn, kTag, "no data folder set; settings are kept in memory only");
     return;
   }
+  removeLeftoverTemporaryFiles(folder);
   impl_->plain = loadObject(impl_->pathOf(kPlainFileName));
   impl_->secret = loadObject(impl_->pathOf(kProtectedFileName));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +131,18 @@ TEST_F(SettingsStoreTest, FlushLeavesNoTemporaryFileAndReplacesTheOldFile) {
   ASSERT_EQ(names.size(), 1u) << names[0];
   EXPECT_EQ(names[0], "settings.json");
   EXPECT_NE(readFile("settings.json").find("second"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, TemporaryFilesOfAnInterruptedWriteAreRemovedOnLoad) {
+  store()->setStringForKey("userId", "kept");
+  store()->flush();
+  folder_.write("settings.json.tmp-a1b2c3", "{\"userId\": \"half");
+  folder_.write("settings.protected.json.tmp-d4e5f6", "{\"password\": \"secret");
+  folder_.write("other.tmp-x", "not ours");
+  EXPECT_EQ(reopen()->getStringForKey("userId"), "kept");
+  std::vector<std::string> names = folderEntries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"other.tmp-x", "settings.json"}));
 }
 
 TEST_F(SettingsStoreTest, CorruptFileReadsEmptyAndIsKeptUntilTheNextChange) {
