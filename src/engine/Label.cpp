@@ -57,7 +57,11 @@ bool Label::initWith(FontKind kind, const std::string& text, const std::string& 
 }
 
 void Label::appendSnapshot(SnapshotWriter& writer) const {
-  writer.text(this, text_, fontSize_, Color3B(textColor_.r, textColor_.g, textColor_.b));
+  // The node's tint multiplies the glyph colour, as it would on screen.
+  const Color3B& tint = getColor();
+  auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+  writer.text(this, text_, fontSize_,
+              Color3B(mix(textColor_.r, tint.r), mix(textColor_.g, tint.g), mix(textColor_.b, tint.b)));
 }
 
 void Label::setString(const std::string& text) {
