@@ -1,0 +1,62 @@
+#pragma once
+// What the base screen needs from the layers above it: the screens it opens when events
+// arrive, the player-name dialog, the run-time type questions about rooms, and the records
+// of later subsystems it holds for everybody. src/app fills the slots at start-up; tests
+// install stand-ins. An empty slot means "not available": the base does nothing for it.
+#include <json/json.h>
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+}
+class GameBaseLayer;
+class IJsonSerializable;
+class RegisterNameDelegate;
+
+struct ScreenFactory {
+  // ---- screens
+  std::function<engine::Scene*(bool autoLogin)> createLoginScene;
+  // -1 opens the list of games; any other type that game's lobby with its room tabs.
+  std::function<engine::Scene*(int gameType)> createLobbyScene;
+  std::function<engine::Scene*()> createBauCuaLobbyScene;
+  // The room of a game type (0, 1, 3, 5, 8) made from the whole room-join text; null for
+  // a game type without a room.
+  std::function<engine::Scene*(int gameType, const std::string& roomJson)> createRoomScene;
+  std::function<engine::Scene*(int gameType)> createShoppingScene;
+
+  // ---- the player-name dialog (a GameBaseLayer that registers no listener)
+  std::function<engine::Node*(RegisterNameDelegate* delegate)> createRegisterPlayerNameLayer;
+  // Event 56 reaching the dialog: the server refused the name.
+  std::function<void(engine::Node* dialog, const char* message)> onErrorWhileRegisterPlayerName;
+
+  // ---- run-time types of the screens above
+  // The room ping command of a room layer ("tala.ping", "sam.ping", "tlmn.ping",
+  // "baucua.ping", "mb.ping"); "" for every other layer.
+  std::function<std::string(GameBaseLayer* layer)> roomPingCommand;
+  // Adds the floating Tài Xỉu icon to the lobbies and the rooms that show it.
+  std::function<void(GameBaseLayer* layer)> createTaiXiuGame;
+  // Whether this layer hands custom errors to a pushed screen (a cash-out screen that is
+  // not the running scene).
+  std::function<bool(GameBaseLayer* layer)> leavesCustomErrorsToPushedScreen;
+
+  // ---- records of later subsystems held by the base screen
+  std::function<IJsonSerializable*()> createMission;
+  std::function<IJsonSerializable*()> createAnnoucement;
+  // Rebuilds GameBaseLayer::getListBauCuaRoomInfo() from a Bầu Cua room-states document.
+  std::function<void(Json::Value& roomStates)> reloadListBauCuaRoomInfo;
+  // Game event 93: shows the reward popup over the layer, updates the held missions and
+  // returns the mission id (-1 when the notice does not parse).
+  std::function<int(GameBaseLayer* layer, const char* text)> completeMission;
+  // Events 80 and 81 reaching a layer: hands the link to its events popup (child with tag
+  // 3001), when it has one.
+  std::function<void(GameBaseLayer* layer, const char* url, bool loaded)> forwardImageToEventBox;
+  // Game events 106 to 110: the Tài Xỉu record and the open table.
+  std::function<void(GameBaseLayer* layer, int eventId, const char* text)> onTaiXiuEvent;
+};
+
+// The one factory of the process.
+ScreenFactory& screenFactory();
+void setScreenFactory(ScreenFactory factory);
