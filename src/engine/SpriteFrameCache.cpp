@@ -168,7 +168,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
   // The picture the sheet names, beside the sheet; otherwise the sheet's name as ".png".
   std::string textureName;
   if (std::optional<std::string> named = stringItem(dictItem(root.get(), "metadata"), "textureFileName")) {
-    textureName = folderOf(plistFile) + *named;
+    // A sheet names its picture beside itself, never somewhere else on the device.
+    if (!named->empty() && (*named)[0] != '/') textureName = folderOf(plistFile) + *named;
   }
   Texture2D* texture = textureName.empty() ? nullptr : TextureCache::getInstance()->addImage(textureName);
   if (!texture) {

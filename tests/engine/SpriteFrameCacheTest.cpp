@@ -184,6 +184,15 @@ TEST_F(SpriteFrameCacheTest, SheetFilesLoadOntoAGivenTextureOrTheirOwn) {
   EXPECT_TRUE(cache()->addSpriteFramesWithFile("plain.plist"));
   EXPECT_NE(cache()->getSpriteFrameByName("emotion_0.png"), nullptr);
   EXPECT_FALSE(cache()->addSpriteFramesWithFile("missing.plist"));
+  // A sheet that names a picture outside the assets gets its own name's picture or none.
+  testing_support::TempFolder outside;
+  outside.write("atlas.png", std::string(png.begin(), png.end()));
+  root.write("Texture/away.plist", plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key><string>" +
+                                                       outside.file("atlas.png") + "</string></dict>"));
+  root.write("Texture/climb.plist", plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key>"
+                                                     "<string>../../atlas.png</string></dict>"));
+  EXPECT_FALSE(cache()->addSpriteFramesWithFile("away.plist"));
+  EXPECT_FALSE(cache()->addSpriteFramesWithFile("climb.plist"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile("missing.plist", texture_.get()));
 }
 
