@@ -1,6 +1,6 @@
 #pragma once
-// One input of the record fuzzer: the first byte picks the reader, the rest is the JSON
-// text. Shared by the libFuzzer target and the regression test that replays its corpus.
+// One input of the record fuzzer: the first byte picks the reader (modulo kSelectors; for
+// the seat list the quotient is the local player's id), the rest is the JSON text. Shared by the libFuzzer target and the regression test that replays its corpus.
 // Aborts when a reader breaks one of its promises; crashes and sanitizer reports are
 // findings too.
 #include <cstddef>
@@ -53,11 +53,28 @@ inline void feedSeats(const std::string& text, int32_t me) {
   check(std::to_string(manager.getMaxUser()) == before);
 }
 
+// Records read only inside others above, fed on their own as well.
+using ReadOne = void (*)(std::string&);
+inline const ReadOne kNestedReaders[] = {
+    readRecord<GameItem>,         readRecord<RoomTabConfig>,   readRecord<PriceItem>,
+    readRecord<RoomState>,        readRecord<SMSSyntax>,       readRecord<PrepaidCard>,
+    readRecord<SMS>,              readRecord<InApp>,           readRecord<PrepaidCardItem>,
+    readRecord<SMSItem>,          readRecord<PrepaidCardProvider>, readRecord<InAppItem>,
+    readRecord<CashOutCardItem>,  readRecord<CashOutGoodItem>, readRecord<ExchangeItem>,
+    readRecord<LeaderBoardItem>,  readRecord<EventItem>,       readRecord<ServerInfo>,
+};
+constexpr int kSelectors = 18 + static_cast<int>(sizeof(kNestedReaders) / sizeof(kNestedReaders[0]));
+
 inline void feed(const uint8_t* data, size_t size) {
   if (size == 0) return;
   const uint8_t selector = data[0];
   std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (selector % 18) {
+  const int choice = selector % kSelectors;
+  if (choice >= 18) {
+    kNestedReaders[choice - 18](text);
+    return;
+  }
+  switch (choice) {
     case 0: readRecord<Card>(text); break;
     case 1: readRecord<PlayerInfo>(text); break;
     case 2: readRecord<PublicUserProfile>(text); break;
@@ -129,7 +146,7 @@ inline void feed(const uint8_t* data, size_t size) {
       }
       break;
     }
-    default: feedSeats(text, static_cast<int32_t>(selector) - 17); break;
+    default: feedSeats(text, static_cast<int32_t>(selector / kSelectors)); break;
   }
 }
 

@@ -20,7 +20,7 @@ class FuzzCorpusTest : public ::testing::Test {
   void TearDown() override { platform::resetLogSink(); }
 
   static void feedEverySelector(const std::string& text) {
-    for (int selector = 0; selector < 18; ++selector) {
+    for (int selector = 0; selector < modelfuzz::kSelectors; ++selector) {
       std::string input(1, static_cast<char>(selector));
       input += text;
       modelfuzz::feed(reinterpret_cast<const uint8_t*>(input.data()), input.size());
