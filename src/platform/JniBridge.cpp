@@ -131,6 +131,8 @@ bool JniBridge::hasStaticMethod(const std::string& className, const std::string&
                                 const std::string& signature) {
   JNIEnv* env = currentEnv();
   if (!env) return false;
+  // No JNI call is allowed while an exception is pending; one left by earlier code goes.
+  clearPendingJavaException(env, "code before " + describe(className, methodName, signature));
   auto key = std::make_tuple(className, methodName, signature);
   if (methods_.count(key)) return true;
   jclass cls = findClass(env, className);

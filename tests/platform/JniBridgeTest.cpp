@@ -147,6 +147,16 @@ TEST_F(JniBridgeTest, JavaExceptionIsLoggedClearedAndReportedAsFailure) {
   EXPECT_EQ(echo("after"), "after");
 }
 
+TEST_F(JniBridgeTest, AnExceptionLeftPendingByOtherCodeIsClearedFirst) {
+  JNIEnv* env = JniBridge::currentEnv();
+  jclass errorClass = env->FindClass("java/lang/RuntimeException");
+  env->ThrowNew(errorClass, "left over");
+  env->DeleteLocalRef(errorClass);
+  EXPECT_EQ(echo("next"), "next");
+  EXPECT_FALSE(env->ExceptionCheck());
+  EXPECT_NE(log_.str().find("left over"), std::string::npos);
+}
+
 TEST_F(JniBridgeTest, WorksFromAThreadTheVmHasNotSeen) {
   std::string answer;
   std::thread other([&] { answer = echo("từ luồng khác"); });
