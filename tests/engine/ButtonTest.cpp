@@ -95,6 +95,18 @@ TEST_F(ButtonTest, ADragInsideAScrollViewCancelsThePressAndScrolls) {
   EXPECT_EQ(clicks_, 1);
 }
 
+TEST_F(ButtonTest, ACallBackMayRemoveTheButtonAndItsPanel) {
+  engine::Node* panel = engine::Node::create();
+  scene_->addChild(panel);
+  Button* close = placeButton(panel);
+  close->addTouchEventListener([&](engine::Ref*, TouchEventType type) {
+    if (type == TouchEventType::ENDED) panel->removeFromParent();
+  });
+  harness_.tap(Vec2(300.f, 300.f));
+  harness_.step();  // the pool lets go of the panel
+  EXPECT_TRUE(scene_->getChildren().empty());
+}
+
 TEST_F(ButtonTest, TheTitleIsACentredLabel) {
   Button* button = placeButton();
   button->setTitleText("Đóng");
