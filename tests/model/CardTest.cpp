@@ -16,6 +16,8 @@ struct CardCase {
   const char* description;
 };
 
+void PrintTo(const CardCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+
 class CardReadTest : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(CardReadTest, ReadsKeysAndDerivesNumberAndSuit) {

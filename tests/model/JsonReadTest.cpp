@@ -24,6 +24,8 @@ struct ScalarCase {
   std::string asText;
 };
 
+void PrintTo(const ScalarCase& c, std::ostream* os) { *os << (c.value ? modeltest::label(c.value) : "absent"); }
+
 class ScalarReadTest : public ::testing::TestWithParam<ScalarCase> {};
 
 TEST_P(ScalarReadTest, ReadsLikeTheRule) {

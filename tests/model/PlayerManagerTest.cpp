@@ -38,6 +38,10 @@ struct RotationCase {
   std::vector<int> shown;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* os) {
+  *os << modeltest::label(c.server) << "_me_" << c.me;
+}
+
 class RotationTest : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(RotationTest, LocalSeatFirstOthersInCyclicOrder) {

@@ -19,6 +19,8 @@ struct PublicCase {
   int win, lose;
 };
 
+void PrintTo(const PublicCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+
 class PublicProfileReadTest : public ::testing::TestWithParam<PublicCase> {};
 
 TEST_P(PublicProfileReadTest, Reads) {
@@ -105,6 +107,10 @@ struct PrivateCase {
   const char* date;
   const char* time;
 };
+
+void PrintTo(const PrivateCase& c, std::ostream* os) {
+  *os << modeltest::label(std::string(c.zone) + " " + c.json);
+}
 
 class PrivateProfileReadTest : public ::testing::TestWithParam<PrivateCase> {};
 

@@ -66,6 +66,8 @@ struct EnvelopeCase {
   const char* link;
 };
 
+void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+
 class ResponseDataTest : public ::testing::TestWithParam<EnvelopeCase> {};
 
 const char* const kFixedMaintenance = "Hệ thống đang bảo trì. Xin bạn vui lòng hãy quay lại sau ít phút.";
