@@ -136,6 +136,11 @@ SettingsStore::SettingsStore(const std::string& folder) : impl_(new Impl) {
     logv(LogLevel::Warn, kTag, "no data folder set; settings are kept in memory only");
     return;
   }
+  // A data folder that does not exist yet is made, readable by the owner only.
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error) && std::filesystem::create_directories(folder, error)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+  }
   removeLeftoverTemporaryFiles(folder);
   impl_->plain = loadObject(impl_->pathOf(kPlainFileName));
   impl_->secret = loadObject(impl_->pathOf(kProtectedFileName));

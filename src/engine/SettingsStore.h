@@ -10,7 +10,8 @@
 //
 // Changes to the plain store live in memory until flush(); an instance dropped without a
 // flush (resetForTesting, a killed process) loses them.
-// With no data folder set, both stores live in memory only.
+// A data folder that does not exist is made (owner only). With no data folder set, both
+// stores live in memory only.
 #include <cstddef>
 #include <memory>
 #include <string>

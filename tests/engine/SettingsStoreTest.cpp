@@ -226,6 +226,16 @@ TEST_F(SettingsStoreTest, WriteCountSeesOnlyRealChanges) {
   EXPECT_EQ(s->writeCount(), start + 5);
 }
 
+TEST_F(SettingsStoreTest, AMissingDataFolderIsMadeForTheOwner) {
+  const std::string nested = folder_.file("app/data");
+  SettingsStore::setDataFolder(nested + "/");
+  SettingsStore* s = reopen();
+  s->setProtectedString("password", "p");
+  EXPECT_EQ(fs::status(nested).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(fs::exists(nested + "/settings.protected.json"));
+  EXPECT_EQ(reopen()->getProtectedString("password"), "p");
+}
+
 TEST_F(SettingsStoreTest, WithoutAFolderTheStoreLivesInMemory) {
   SettingsStore::setDataFolder("");
   SettingsStore* s = reopen();
