@@ -89,7 +89,10 @@ struct Line {
 }  // namespace
 
 void RichText::formatText() {
-  removeAllChildren();
+  // Only the runs of the last layout go; children added by others stay.
+  for (const auto& line : lines_) {
+    for (Node* node : line) removeChild(node, true);
+  }
   lines_.clear();
   const bool wraps = !adaptToContent_ && getContentSize().width > 0.f;
   const float maxWidth = getContentSize().width;

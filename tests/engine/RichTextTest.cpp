@@ -69,10 +69,14 @@ TEST_F(RichTextTest, RunsContinueOnTheLineAndLongWordsBreak) {
   EXPECT_EQ(runText(lines[0][0]), "Xin ");
   EXPECT_EQ(runText(lines[1][0]), "chàooooooo");
   EXPECT_EQ(runText(lines[2][0]), "ooo");
-  // A missing picture is left out.
+  // A missing picture is left out; laying out again replaces only the runs.
+  engine::Node* extra = engine::Node::create();
+  rich->addChild(extra);
   rich->pushBackElement(RichElementImage::create(3, Color3B::white(), 255, "no_such.png"));
   rich->formatText();
   EXPECT_EQ(rich->getLines().size(), 3u);
+  EXPECT_EQ(rich->getChildrenCount(), 4u);
+  EXPECT_EQ(extra->getParent(), rich);
 }
 
 }  // namespace
