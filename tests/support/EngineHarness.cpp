@@ -4,10 +4,14 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/GLView.h"
+#include "engine/KeyboardNotifier.h"
 #include "engine/Ref.h"
 #include "engine/Snapshot.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "platform/AndroidLog.h"
 
@@ -53,6 +57,12 @@ EngineHarness::~EngineHarness() { resetEngine(); }
 void EngineHarness::resetEngine() {
   engine::Director::getInstance()->reset();
   engine::AutoreleasePool::drain();
+  // The process-wide caches and recorders, so that no test sees another's pictures or sounds.
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
+  engine::TextureCache::getInstance()->removeAllTextures();
+  engine::KeyboardNotifier::getInstance()->reset();
+  engine::AudioEngine::resetForTesting();
   engine::WallClock::reset();
   platform::resetLogSink();
 }
