@@ -74,12 +74,15 @@ void BM_Base64DecodeOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * p.json.size()));
 }
 
-void payloadSizes(benchmark::internal::Benchmark* b) {
-  for (int64_t size : {1 << 10, 16 << 10, 256 << 10, 2 << 20}) b->Arg(size);
+// Each size's pair runs back to back, so a busy machine skews both alike.
+void registerPayloadBenchmarks() {
+  for (int64_t size : {1 << 10, 16 << 10, 256 << 10, 2 << 20}) {
+    benchmark::RegisterBenchmark("BM_DecompressZlibBase64", BM_DecompressZlibBase64)->Arg(size);
+    benchmark::RegisterBenchmark("BM_BareZlibUncompress", BM_BareZlibUncompress)->Arg(size);
+    benchmark::RegisterBenchmark("BM_Base64DecodeOnly", BM_Base64DecodeOnly)->Arg(size);
+  }
 }
 
-}  // namespace
+const bool kRegistered = (registerPayloadBenchmarks(), true);
 
-BENCHMARK(BM_DecompressZlibBase64)->Apply(payloadSizes);
-BENCHMARK(BM_BareZlibUncompress)->Apply(payloadSizes);
-BENCHMARK(BM_Base64DecodeOnly)->Apply(payloadSizes);
+}  // namespace

@@ -33,8 +33,20 @@ bool base64Decode(const char* text, size_t length, std::vector<uint8_t>& out) {
   uint32_t group = 0;
   int held = 0;     // sextets in the current group
   int padding = 0;  // "=" seen so far; only "=" and line breaks may follow the first
+  const auto* in = reinterpret_cast<const uint8_t*>(text);
   for (size_t i = 0; i < length; ++i) {
-    const uint8_t code = kTable[static_cast<uint8_t>(text[i])];
+    // Fast path: four alphabet characters at a group boundary make three bytes at once.
+    while (held == 0 && padding == 0 && i + 4 <= length) {
+      const uint32_t a = kTable[in[i]], b = kTable[in[i + 1]], c = kTable[in[i + 2]], d = kTable[in[i + 3]];
+      if ((a | b | c | d) >= 64) break;
+      const uint32_t quad = (a << 18) | (b << 12) | (c << 6) | d;
+      out.push_back(static_cast<uint8_t>(quad >> 16));
+      out.push_back(static_cast<uint8_t>(quad >> 8));
+      out.push_back(static_cast<uint8_t>(quad));
+      i += 4;
+    }
+    if (i >= length) break;
+    const uint8_t code = kTable[in[i]];
     if (code < 64) {
       if (padding > 0) {
         out.clear();
