@@ -84,6 +84,8 @@ public final class BridgeTest {
         nativeHelperCalls();
         deviceIdCache();
         logs();
+        answerFromInsideACall();
+        javaMethodThatThrows();
     }
 
     // The plain event entries, sent before any screen is up: all are queued.
@@ -185,6 +187,40 @@ public final class BridgeTest {
     private static void nativeHelperCalls() {
         checkCalls("the entry points call nothing in Java", new ArrayList<>(), CoreActivity.takeCalls());
         callEveryNativeHelper();
+        checkCalls("every call arrives once, in order, with its arguments", expectedCalls(), CoreActivity.takeCalls());
+        checkSeen("the calls broadcast nothing", new ArrayList<>());
+    }
+
+    // The Java part may answer from inside a call: the picture entry runs nested in the
+    // native call that asked for the picture.
+    private static void answerFromInsideACall() throws IOException {
+        CoreActivity.pictureReply = picture(2, 2, "png");
+        callEveryNativeHelper();
+        CoreActivity.pictureReply = null;
+        checkCalls("answered at once: every call still arrives", expectedCalls(), CoreActivity.takeCalls());
+        List<String> answer = new ArrayList<>();
+        answer.add(event(80, "http://cdn.example/avatar/ảnh đại diện.png"));
+        checkSeen("answered at once: the picture is announced", answer);
+        checkEqual("answered at once: the picture is cached", "2x2", cachedTextureSize("ảnh đại diện.png"));
+    }
+
+    // A Java method that throws fails alone: the exception is cleared and logged, and the
+    // calls after it go through.
+    private static void javaMethodThatThrows() {
+        takeLogLines();
+        CoreActivity.throwFrom = "openFanPage";
+        callEveryNativeHelper();
+        CoreActivity.throwFrom = null;
+        checkCalls("one method throws: every call still arrives", expectedCalls(), CoreActivity.takeCalls());
+        String[] lines = takeLogLines();
+        check("one method throws: the exception is logged",
+              Arrays.stream(lines).anyMatch(l -> l.contains("Java exception") && l.contains("openFanPage")
+                                                 && l.contains("the Java part failed in openFanPage")));
+        checkEqual("one method throws: only that call failed", 1,
+                   (int) Arrays.stream(lines).filter(l -> l.contains("Java exception")).count());
+    }
+
+    private static List<Object[]> expectedCalls() {
         List<Object[]> expected = new ArrayList<>();
         expected.add(call("openURL", "https://tải.example/cập-nhật?v=1&x=😀"));
         expected.add(call("callHotLine", "19006868"));
@@ -216,7 +252,7 @@ public final class BridgeTest {
         expected.add(call("buyInAppPackage", "goi.vang.1"));
         expected.add(call("sendSMS", "NAP 50000 a\uFFFDb", "8785"));
         expected.add(call("checkCompletedMission"));
-        checkCalls("every call arrives once, in order, with its arguments", expected, CoreActivity.takeCalls());
+        return expected;
     }
 
     private static void deviceIdCache() {

@@ -18,10 +18,16 @@ public final class CoreActivity {
     static String deviceIdAnswer = null;
     static int deviceIdQuestions = 0;
 
+    // The method that fails with an exception after recording its call (null: none).
+    static String throwFrom = null;
+    // When set, loadImageFromUrl answers at once, from inside the call, with these bytes.
+    static byte[] pictureReply = null;
+
     private static void record(String method, Object... args) {
         Object[] call = Arrays.copyOf(new Object[] {method}, args.length + 1);
         System.arraycopy(args, 0, call, 1, args.length);
         calls.add(call);
+        if (method.equals(throwFrom)) throw new IllegalStateException("the Java part failed in " + method);
     }
 
     static List<Object[]> takeCalls() {
@@ -86,7 +92,10 @@ public final class CoreActivity {
 
     public static void sendPublicMessage(String json) { record("sendPublicMessage", json); }
 
-    public static void loadImageFromUrl(String link) { record("loadImageFromUrl", link); }
+    public static void loadImageFromUrl(String link) {
+        record("loadImageFromUrl", link);
+        if (pictureReply != null) NativeCall.CompleteDownloadImage(pictureReply, link);
+    }
 
     // The app has no such method and the native side must not look for one; if it ever
     // did, this records the call and the test fails.
