@@ -207,12 +207,13 @@ public final class BridgeTest {
     // A Java method that throws fails alone: the exception is cleared and logged, and the
     // calls after it go through.
     private static void javaMethodThatThrows() {
-        takeLogLines();
+        logLines.addAll(Arrays.asList(takeLogLines()));
         CoreActivity.throwFrom = "openFanPage";
         callEveryNativeHelper();
         CoreActivity.throwFrom = null;
         checkCalls("one method throws: every call still arrives", expectedCalls(), CoreActivity.takeCalls());
         String[] lines = takeLogLines();
+        logLines.addAll(Arrays.asList(lines));
         check("one method throws: the exception is logged",
               Arrays.stream(lines).anyMatch(l -> l.contains("Java exception") && l.contains("openFanPage")
                                                  && l.contains("the Java part failed in openFanPage")));
