@@ -1,0 +1,137 @@
+// One compressed init-info event of about 5 KB of JSON from the JNI entry to the game
+// settings its handler reads, against the bare Base64 + inflate + jsoncpp parse of the same
+// text (the ratio of the two is the figure to watch; target at most 1.5).
+#include <benchmark/benchmark.h>
+#include <jni.h>
+#include <json/json.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CommonFunction.h"
+#include "core/GameEventId.h"
+#include "core/GameUtils.h"
+#include "engine/Base64.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "framework/GameBaseLayer.h"
+#include "model/GameSetting.h"
+#include "platform/AndroidLog.h"
+
+extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
+                                                                                        jstring);
+
+namespace {
+
+std::string initInfoJson() {
+  std::string games;
+  for (int g = 0; g < 6; ++g) {
+    std::string tabs;
+    const char* tabKeys[] = {"basicTab", "vipTab"};
+    for (int t = 0; t < 2; ++t) {
+      std::string rooms;
+      for (int r = 0; r < 4; ++r) {
+        if (!rooms.empty()) rooms += ",";
+        rooms += R"({"id":)" + std::to_string(r) + R"(,"displayName":"Phòng )" + std::to_string(r) +
+                 R"(","price":)" + std::to_string(1000 * (r + 1)) + R"(,"minRequire":20000,"moneyType":)" +
+                 std::to_string(t) + "}";
+      }
+      if (!tabs.empty()) tabs += ",";
+      tabs += std::string("\"") + tabKeys[t] + R"(":{"tabName":"Bàn )" + std::to_string(t) +
+              R"(","status":1,"isDefault":false,"listRooms":[)" + rooms + "]}";
+    }
+    if (!games.empty()) games += ",";
+    games += R"({"gameType":)" + std::to_string(g) + R"(,"status":1,"imageName":"game.png","gameName":"Trò chơi",)" +
+             tabs + "}";
+  }
+  return R"({"gameRuleUrl":"http://rules.example/luat-choi","helpUrl":"http://help.example","listGames":[)" + games +
+         "]}";
+}
+
+std::string pack(const std::string& text) {
+  uLongf size = compressBound(text.size());
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 6);
+  out.resize(size);
+  return engine::base64Encode(out);
+}
+
+struct FakeString {
+  std::u16string units;
+};
+jsize JNICALL getStringLength(JNIEnv*, jstring s) {
+  return static_cast<jsize>(reinterpret_cast<FakeString*>(s)->units.size());
+}
+void JNICALL getStringRegion(JNIEnv*, jstring s, jsize start, jsize len, jchar* buf) {
+  std::memcpy(buf, reinterpret_cast<FakeString*>(s)->units.data() + start, sizeof(jchar) * len);
+}
+void JNICALL deleteLocalRef(JNIEnv*, jobject) {}
+jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
+
+class BenchScreen : public GameBaseLayer {};
+
+void BM_InitInfoFromJniEntryToGameSetting(benchmark::State& state) {
+  platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
+  engine::Director* director = engine::Director::getInstance();
+  director->reset();
+  CommonFunction::resetForTesting();
+  GameBaseLayer::resetLoginStateForTesting();
+  engine::GLView* view = engine::GLView::create("bench");
+  view->setFrameSize(1280, 720);
+  view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
+  director->setOpenGLView(view);
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Node::createNode<BenchScreen>());
+  director->runWithScene(scene);
+
+  const std::string packed = pack(initInfoJson());
+  FakeString text;
+  for (char c : packed) text.units.push_back(static_cast<char16_t>(c));
+  JNINativeInterface_ functions;
+  std::memset(&functions, 0, sizeof functions);
+  functions.GetStringLength = getStringLength;
+  functions.GetStringRegion = getStringRegion;
+  functions.DeleteLocalRef = deleteLocalRef;
+  functions.ExceptionCheck = exceptionCheck;
+  JNIEnv env;
+  env.functions = &functions;
+
+  for (auto _ : state) {
+    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, GAME_EVENT_INIT_INFO,
+                                                                            reinterpret_cast<jstring>(&text));
+    benchmark::DoNotOptimize(GameBaseLayer::getGameSetting());
+  }
+  if (!GameBaseLayer::getGameSetting() || GameBaseLayer::getGameSetting()->getListGameItems().size() != 6) {
+    state.SkipWithError("the init info was not read");
+  }
+  state.counters["json_bytes"] = static_cast<double>(initInfoJson().size());
+  director->reset();
+  engine::AutoreleasePool::drain();
+  GameBaseLayer::resetLoginStateForTesting();
+  CommonFunction::resetForTesting();
+  platform::resetLogSink();
+}
+BENCHMARK(BM_InitInfoFromJniEntryToGameSetting)->Unit(benchmark::kMicrosecond);
+
+void BM_InitInfoBareBase64InflateParse(benchmark::State& state) {
+  const std::string packed = pack(initInfoJson());
+  for (auto _ : state) {
+    std::vector<uint8_t> bytes;
+    engine::base64Decode(packed, bytes);
+    std::string json = GameUtils::decompress_string(bytes.data(), bytes.size());
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    reader->parse(json.data(), json.data() + json.size(), &root, &errors);
+    benchmark::DoNotOptimize(root);
+  }
+}
+BENCHMARK(BM_InitInfoBareBase64InflateParse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
