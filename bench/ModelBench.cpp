@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 #include "model/GameSetting.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/PlayerManager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/AuthenRequest.h"
 #include "model/AuthenResponse.h"
 #include "model/BootStrapResponse.h"
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 #include "model/Card.h"
 #include "model/CashOut.h"
 #include "model/EventConfig.h"

@@ -5,20 +5,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/CustomError.h"
-#include "core/DeviceInfoData.h"
+#include "core/CJsonSerializer.h"
+#include "core/DeviceInfo.h"
+#include "core/SFSCustomError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string text(reinterpret_cast<const char*>(data), size);
 
-  DeviceInfoData info;
+  DeviceInfo info;
   info.UID = "kept";
-  if (!info.parse(text) && info.UID != "kept") std::abort();
+  if (!CJsonSerializer::Deserialize(&info, text) && info.UID != "kept") std::abort();
 
-  CustomErrorData error;
+  SFSCustomError error;
   error.cmd = "kept";
   error.action = 7;
-  if (!error.parse(text) && (error.cmd != "kept" || error.action != 7)) std::abort();
+  if (!CJsonSerializer::Deserialize(&error, text) && (error.cmd != "kept" || error.action != 7)) std::abort();
   error.getMessage();
   return 0;
 }

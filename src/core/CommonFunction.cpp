@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "core/DeviceInfoData.h"
+#include "core/CJsonSerializer.h"
+#include "core/DeviceInfo.h"
 #include "core/GameUtils.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -86,8 +87,8 @@ void CommonFunction::PushImageData(engine::Image* image, const char* url) {
 
 void CommonFunction::updateDeviceInfo(const char* json) {
   if (!json) return;
-  auto* info = new DeviceInfoData();
-  if (!info->parse(std::string(json))) {
+  auto* info = new DeviceInfo();
+  if (!CJsonSerializer::Deserialize(info, json)) {
     delete info;
     return;
   }

@@ -12,7 +12,7 @@
 namespace engine {
 class Image;
 }
-struct DeviceInfoData;
+class DeviceInfo;
 
 // The user data of every "GLOBAL_GAME_EVENT". The text is the bus's copy, valid while the
 // listeners run; null when the event carries none.
@@ -40,7 +40,7 @@ class CommonFunction {
   // Parses the device description; a text that does not parse is dropped.
   static void updateDeviceInfo(const char* json);
   // Who keeps the parsed device description (the base screen installs itself at start-up).
-  using DeviceInfoReceiver = std::function<void(DeviceInfoData*)>;
+  using DeviceInfoReceiver = std::function<void(DeviceInfo*)>;
   static void setDeviceInfoReceiver(DeviceInfoReceiver receiver);
 
   // Back to the state at load: events held, queue empty, no receiver.

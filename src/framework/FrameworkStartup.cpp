@@ -1,7 +1,7 @@
 #include "framework/FrameworkStartup.h"
 
 #include "core/CommonFunction.h"
-#include "core/DeviceInfoData.h"
+#include "core/DeviceInfo.h"
 #include "core/GameUtils.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
@@ -31,7 +31,7 @@ void installFrameworkHooks(AppLifecycleScreens screens) {
     };
   }
   AppLifecycle::setScreens(std::move(screens));
-  CommonFunction::setDeviceInfoReceiver([](DeviceInfoData* info) { GameBaseLayer::setDeviceInfo(info); });
+  CommonFunction::setDeviceInfoReceiver([](DeviceInfo* info) { GameBaseLayer::setDeviceInfo(info); });
   GameUtils::setGameSettingHeldQuery([] { return GameBaseLayer::getGameSetting() != nullptr; });
   attachHttpClientToDirector();
 }

@@ -35,8 +35,7 @@ class PrivateUserProfile;
 class PublicUserProfile;
 class ServerInfo;
 class ShoppingConfig;
-struct DeviceInfoData;
-using DeviceInfo = DeviceInfoData;
+class DeviceInfo;
 
 constexpr int TAG_LOADING_INDICATOR = 2000;
 constexpr int TAG_POPUP_MESSAGE = 2001;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/GameEventId.h"
-#include "core/JsonFields.h"
+#include "core/JsonRead.h"
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
 #include "model/PrivateUserProfile.h"
 #include "model/ShoppingConfig.h"
@@ -243,12 +243,12 @@ int GameBaseLayer::onCompleteMission(const char* text) {
 bool GameBaseLayer::onReceivedRegisterExit(const char* text) {
   logWithText("GameBaseLayer::onReceivedRegisterExit", text);
   Json::Value root;
-  if (!jsonfields::parseDocument(text, root) || !root.isObject()) {
+  if (!jsonread::parse(text, root) || !root.isObject()) {
     showSystemErrorAndLogOut(-1, "onReceivedRegisterExit");
     return false;
   }
   bool exit = false;
-  jsonfields::readBool(root, "isRegisterExit", exit, false);
+  jsonread::readKey(root, "isRegisterExit", exit, false);
   return exit;
 }
 
@@ -259,8 +259,8 @@ void GameBaseLayer::onSuccessActivateTel(const char* text) {
   Json::Value root;
   std::string tel, message;
   bool isShow = true;
-  if (!jsonfields::parseDocument(text, root) || !root.isObject() || !jsonfields::readText(root, "tel", tel) ||
-      !jsonfields::readText(root, "message", message) || !jsonfields::readBool(root, "isShow", isShow, true)) {
+  if (!jsonread::parse(text, root) || !root.isObject() || !jsonread::readKey(root, "tel", tel) ||
+      !jsonread::readKey(root, "message", message) || !jsonread::readKey(root, "isShow", isShow, true)) {
     showSystemErrorAndLogOut(-1, "onSuccessActivateTel");
     return;
   }
@@ -272,7 +272,7 @@ void GameBaseLayer::onSuccessRemoveTel(const char* text) {
   logWithText("GameBaseLayer::onSuccessRemoveTel", text);
   Json::Value root;
   std::string message;
-  if (!jsonfields::parseDocument(text, root) || !root.isObject() || !jsonfields::readText(root, "message", message)) {
+  if (!jsonread::parse(text, root) || !root.isObject() || !jsonread::readKey(root, "message", message)) {
     showSystemErrorAndLogOut(-1, "onSuccessRemoveTel");
     return;
   }

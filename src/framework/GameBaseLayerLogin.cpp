@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/CommonFunction.h"
-#include "core/CustomError.h"
+#include "core/SFSCustomError.h"
 #include "core/GameUtils.h"
-#include "core/JsonFields.h"
+#include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/ActionsInstant.h"
@@ -22,9 +22,9 @@
 #include "model/BootStrapRequest.h"
 #include "model/BootStrapResponse.h"
 #include "model/BuildSettings.h"
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/GameSetting.h"
 #include "model/PrivateUserProfile.h"
 #include "model/PublicUserProfile.h"
@@ -46,7 +46,7 @@ constexpr float kSceneFade = 0.5f;
 // Base64 + zlib, then JSON. False for any of the three failing.
 bool unpackJson(const char* text, Json::Value& root) {
   try {
-    return jsonfields::parseDocument(GameUtils::decompressZlibBase64(text), root);
+    return jsonread::parse(GameUtils::decompressZlibBase64(text), root);
   } catch (const PayloadError&) {
     return false;
   }
@@ -273,7 +273,7 @@ int GameBaseLayer::onReceivedPing(const char* text) {
 
 void GameBaseLayer::onChangePrivateProfileInfo(const char* text) {
   Json::Value root;
-  if (!jsonfields::parseDocument(text, root)) {
+  if (!jsonread::parse(text, root)) {
     showSystemErrorAndLogOut(-1, "onChangePrivateProfileInfo");
     return;
   }
@@ -331,7 +331,7 @@ void GameBaseLayer::onReceivedRoomStates(const char* text) {
   }
   gameSetting->loadRoomStates(root);
   int gameType = GAME_TYPE_NONE;
-  jsonfields::readInt(root, "gameType", gameType, GAME_TYPE_NONE);
+  jsonread::readKey(root, "gameType", gameType, GAME_TYPE_NONE);
   engine::Scene* lobby = nullptr;
   if (gameType == GAME_TYPE_BAU_CUA) {
     if (screenFactory().reloadListBauCuaRoomInfo) screenFactory().reloadListBauCuaRoomInfo(root);
@@ -346,12 +346,12 @@ void GameBaseLayer::onGameRoomJoin(const char* text) {
   engine::log("GameBaseLayer::onGameRoomJoin");
   if (!isScreenOfRunningScene()) return;
   Json::Value root;
-  if (!jsonfields::parseDocument(text, root) || !root.isObject()) {
+  if (!jsonread::parse(text, root) || !root.isObject()) {
     showSystemErrorAndLogOut(-1, "onGameRoomJoin");
     return;
   }
   int gameType = GAME_TYPE_TALA;
-  if (!jsonfields::readInt(root, "gameType", gameType, GAME_TYPE_TALA)) {
+  if (!jsonread::readKey(root, "gameType", gameType, GAME_TYPE_TALA)) {
     showSystemErrorAndLogOut(-1, "onGameRoomJoin");
     return;
   }
@@ -373,8 +373,8 @@ void GameBaseLayer::onReceivedSFSCustomError(const char* text) {
   if (screenFactory().leavesCustomErrorsToPushedScreen && screenFactory().leavesCustomErrorsToPushedScreen(this)) return;
   // Covered screens and popup layers hear the event too; the running screen answers it.
   if (!isScreenOfRunningScene()) return;
-  CustomErrorData error;
-  if (!error.parse(text ? text : "")) {
+  SFSCustomError error;
+  if (!CJsonSerializer::Deserialize(&error, text)) {
     showSystemErrorAndLogOut(-1, "onReceivedSFSCustomError");
     return;
   }

@@ -1,7 +1,7 @@
 #include "model/ApiRequest.h"
 
 #include "engine/Log.h"
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 
 namespace apirequest {
 

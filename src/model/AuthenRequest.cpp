@@ -3,7 +3,7 @@
 #include "core/GameUtils.h"
 #include "engine/SettingsStore.h"
 #include "model/ApiRequest.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/SavedLogin.h"
 
 AuthenRequest::AuthenRequest(const std::string& userIdValue, const std::string& passwordValue,

@@ -3,7 +3,7 @@
 // server. Neither the token nor the password derived from it is ever logged.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class AuthenResponse : public IJsonSerializable {
  public:

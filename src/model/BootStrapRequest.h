@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/HttpClient.h"
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class BootStrapRequest : public IJsonSerializable {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 BootStrapResponse::~BootStrapResponse() {
   jsonread::deleteAll(servers);

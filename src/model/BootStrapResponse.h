@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/Lifetime.h"
 #include "model/SMSSyntax.h"
 #include "model/ServerInfo.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 Card::Card(int id) : cardId(id) { deriveNumberAndSuit(); }
 

@@ -2,7 +2,7 @@
 // The playing card of every card game: id 0..51 = (number - 1) * 4 + suit.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class Card : public IJsonSerializable {
  public:

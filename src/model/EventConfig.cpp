@@ -1,6 +1,6 @@
 #include "model/EventConfig.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void EventItem::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -1,6 +1,6 @@
 #include "model/GameItem.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 GameItem::~GameItem() {
   delete basicTab;

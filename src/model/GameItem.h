@@ -2,7 +2,7 @@
 // One game of the lobby with its chip-room and premium-room tabs.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/RoomTabConfig.h"
 
 class GameItem : public IJsonSerializable {

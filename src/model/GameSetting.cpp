@@ -1,7 +1,7 @@
 #include "model/GameSetting.h"
 
 #include "engine/Log.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/GameTypes.h"
 #include "model/GameItem.h"
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/ModelTypes.h"
 #include "model/SMSSyntax.h"
 

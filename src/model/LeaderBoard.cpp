@@ -1,6 +1,6 @@
 #include "model/LeaderBoard.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void LeaderBoardItem::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class LeaderBoardItem : public IJsonSerializable {
  public:

@@ -1,6 +1,6 @@
 #include "model/Message.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void Message::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

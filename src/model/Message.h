@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class Message : public IJsonSerializable {
  public:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
-#include "model/JsonRead.h"
+#include "core/IJsonSerializable.h"
+#include "core/JsonRead.h"
 
 template <class Item>
 class OfferGroup : public IJsonSerializable {

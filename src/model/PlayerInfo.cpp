@@ -1,6 +1,6 @@
 #include "model/PlayerInfo.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 PlayerInfo::~PlayerInfo() { delete userInfo; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One seat of a room.
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/PublicUserProfile.h"
 
 class PlayerInfo : public IJsonSerializable {

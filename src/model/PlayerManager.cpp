@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 PlayerManager::~PlayerManager() {
   engine::log("PlayerManager::~PlayerManager");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/PlayerInfo.h"
 
 class PlayerManager : public IJsonSerializable {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/StringUtils.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 #include "model/LocalTime.h"
 
 void PrivateUserProfile::Deserialize(Json::Value& in) {

@@ -2,7 +2,7 @@
 // The local player's account data that only he sees.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class PrivateUserProfile : public IJsonSerializable {
  public:

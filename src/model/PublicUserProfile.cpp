@@ -1,7 +1,7 @@
 #include "model/PublicUserProfile.h"
 
 #include "core/GameUtils.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void PublicUserProfile::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

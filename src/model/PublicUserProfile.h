@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/ModelTypes.h"
 
 class PublicUserProfile : public IJsonSerializable {

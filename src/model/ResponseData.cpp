@@ -2,7 +2,7 @@
 
 #include "core/GlobalConstant.h"
 #include "engine/Log.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The envelope of every API reply: an error code, an error key and the payload.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class ResponseData : public IJsonSerializable {
  public:

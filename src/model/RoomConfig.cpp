@@ -1,6 +1,6 @@
 #include "model/RoomConfig.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void PriceItem::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/ModelTypes.h"
 
 // One bet or chip option of a table.

@@ -1,6 +1,6 @@
 #include "model/RoomTabConfig.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 RoomTabConfig::~RoomTabConfig() { jsonread::deleteAll(listRooms); }
 

@@ -1,6 +1,6 @@
 #include "model/SMSSyntax.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 void SMSSyntax::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

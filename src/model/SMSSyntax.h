@@ -2,7 +2,7 @@
 // One SMS command template: the text to send and where to send it.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class SMSSyntax : public IJsonSerializable {
  public:

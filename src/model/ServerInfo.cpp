@@ -1,7 +1,7 @@
 #include "model/ServerInfo.h"
 
 #include "engine/Log.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // One game server of the bootstrap reply.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class ServerInfo : public IJsonSerializable {
  public:

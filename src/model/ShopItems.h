@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
-#include "model/JsonRead.h"
+#include "core/IJsonSerializable.h"
+#include "core/JsonRead.h"
 #include "model/SMSSyntax.h"
 
 class PrepaidCardItem : public IJsonSerializable {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 #include "model/Lifetime.h"
 #include "model/OfferGroup.h"
 #include "model/ShopItems.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CommonFunction.h"
-#include "core/DeviceInfoData.h"
+#include "core/DeviceInfo.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -167,7 +167,7 @@ TEST_F(CommonFunctionTest, UndecodedImageOrMissingLinkIsAFailureThatKeepsTheCach
 
 TEST_F(CommonFunctionTest, DeviceInfoThatParsesReachesTheReceiverAndGarbageIsDropped) {
   std::vector<std::string> received;
-  CommonFunction::setDeviceInfoReceiver([&](DeviceInfoData* info) {
+  CommonFunction::setDeviceInfoReceiver([&](DeviceInfo* info) {
     received.push_back(info->deviceName);
     delete info;
   });

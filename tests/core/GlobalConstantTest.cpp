@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/CustomError.h"
-#include "core/DeviceInfoData.h"
+#include "core/CJsonSerializer.h"
+#include "core/DeviceInfo.h"
+#include "core/SFSCustomError.h"
 #include "core/GlobalConstant.h"
 
 namespace {
@@ -73,8 +74,8 @@ TEST(CustomError, ReadsKeysWithDefaults) {
       {R"({"cmd":null,"msg":null,"action":null})", "", "", 0},
   };
   for (const auto& c : cases) {
-    CustomErrorData error;
-    ASSERT_TRUE(error.parse(c.json)) << c.json;
+    SFSCustomError error;
+    ASSERT_TRUE(CJsonSerializer::Deserialize(&error, c.json)) << c.json;
     EXPECT_EQ(error.getCommand(), c.cmd) << c.json;
     EXPECT_EQ(error.getMessage(), c.message) << c.json;
     EXPECT_EQ(error.getAction(), c.action) << c.json;
@@ -83,16 +84,16 @@ TEST(CustomError, ReadsKeysWithDefaults) {
 
 TEST(CustomError, UnreadableTextLeavesRecordUnchanged) {
   for (const char* json : {"", "{", "[1,2]", "\"text\"", R"({"action":"soon"})", R"({"cmd":[1]})"}) {
-    CustomErrorData error;
+    SFSCustomError error;
     error.cmd = "kept";
-    EXPECT_FALSE(error.parse(json)) << json;
+    EXPECT_FALSE(CJsonSerializer::Deserialize(&error, json)) << json;
     EXPECT_EQ(error.cmd, "kept") << json;
   }
 }
 
-TEST(DeviceInfoData, ReadsEveryKey) {
-  DeviceInfoData info;
-  ASSERT_TRUE(info.parse(R"({"platform":"android","UID":"u-1","appVer":"2.0","buildVer":"27","os":"13",
+TEST(DeviceInfo, ReadsEveryKey) {
+  DeviceInfo info;
+  ASSERT_TRUE(CJsonSerializer::Deserialize(&info, R"({"platform":"android","UID":"u-1","appVer":"2.0","buildVer":"27","os":"13",
       "deviceName":"Phone X","jailBroken":true,"connectType":"wifi","operator":"Viettel","wifi":"home",
       "appId":"games.core","fbId":"fb-9"})"));
   EXPECT_EQ(info.platform, "android");
@@ -109,17 +110,23 @@ TEST(DeviceInfoData, ReadsEveryKey) {
   EXPECT_EQ(info.fbId, "fb-9");
 }
 
-TEST(DeviceInfoData, DefaultsAndFailures) {
-  DeviceInfoData info;
-  ASSERT_TRUE(info.parse(R"({"platform":null,"jailBroken":null})"));
+TEST(DeviceInfo, DefaultsAndFailures) {
+  DeviceInfo info;
+  ASSERT_TRUE(CJsonSerializer::Deserialize(&info, R"({"platform":null,"jailBroken":null})"));
   EXPECT_EQ(info.platform, "");
   EXPECT_FALSE(info.jailBroken);
   EXPECT_EQ(info.fbId, "");
 
-  DeviceInfoData kept;
+  // JSON null reads as an object without keys: every default.
+  DeviceInfo fromNull;
+  fromNull.UID = "old";
+  EXPECT_TRUE(CJsonSerializer::Deserialize(&fromNull, "null"));
+  EXPECT_EQ(fromNull.UID, "");
+
+  DeviceInfo kept;
   kept.UID = "old";
-  for (const char* json : {"", "not json", "[]", "null", R"({"UID":{"a":1}})", R"({"jailBroken":"yes"})"}) {
-    EXPECT_FALSE(kept.parse(json)) << json;
+  for (const char* json : {"", "not json", "[]", R"({"UID":{"a":1}})", R"({"jailBroken":"yes"})"}) {
+    EXPECT_FALSE(CJsonSerializer::Deserialize(&kept, json)) << json;
     EXPECT_EQ(kept.UID, "old") << json;
   }
 }

@@ -13,7 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "framework/widgets/ChatLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include "SharedWidgetFixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/CommonFunction.h"
-#include "core/DeviceInfoData.h"
+#include "core/DeviceInfo.h"
 #include "core/GameEventId.h"
 #include "engine/Base64.h"
 #include "engine/Clock.h"

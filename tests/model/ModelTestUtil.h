@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/CJsonSerializer.h"
-#include "model/JsonRead.h"
+#include "core/CJsonSerializer.h"
+#include "core/JsonRead.h"
 
 namespace modeltest {
 

@@ -4,7 +4,7 @@
 
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace PublicChatMessage {
 

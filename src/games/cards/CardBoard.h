@@ -9,7 +9,7 @@
 #include "games/cards/CardList.h"
 #include "games/cards/RecordReading.h"
 #include "games/cards/SeatRotation.h"
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 namespace cards {
 

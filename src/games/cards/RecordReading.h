@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/cards/CardList.h"
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 namespace cards {
 

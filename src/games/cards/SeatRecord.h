@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "games/cards/CardList.h"
-#include "model/IJsonSerializable.h"
-#include "model/JsonRead.h"
+#include "core/IJsonSerializable.h"
+#include "core/JsonRead.h"
 
 namespace cards {
 

@@ -9,7 +9,7 @@
 
 #include "JvmProbe.h"
 #include "core/CommonFunction.h"
-#include "core/DeviceInfoData.h"
+#include "core/DeviceInfo.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -37,12 +37,12 @@ std::vector<std::string>& logLines() {
 }
 
 // The receiver keeps the last record, as the base screen does.
-std::unique_ptr<DeviceInfoData>& keptDeviceInfo() {
-  static std::unique_ptr<DeviceInfoData> kept;
+std::unique_ptr<DeviceInfo>& keptDeviceInfo() {
+  static std::unique_ptr<DeviceInfo> kept;
   return kept;
 }
 
-std::string describe(const DeviceInfoData& info) {
+std::string describe(const DeviceInfo& info) {
   return "platform=" + info.platform + "|UID=" + info.UID + "|appVer=" + info.appVer + "|buildVer=" +
          info.buildVer + "|os=" + info.os + "|deviceName=" + info.deviceName +
          "|jailBroken=" + (info.jailBroken ? "true" : "false") + "|connectType=" + info.connectType +
@@ -69,7 +69,7 @@ GAMECORE_JVMTEST_EXPORT void Java_games_core_BridgeTest_startProbe(JNIEnv*, jcla
         seenEvents().push_back(std::to_string(data->eventId) + "|" +
                                (data->text ? jvmprobe::hexBytes(data->text) : std::string("null")));
       });
-  CommonFunction::setDeviceInfoReceiver([](DeviceInfoData* info) {
+  CommonFunction::setDeviceInfoReceiver([](DeviceInfo* info) {
     receivedDeviceInfo().push_back(describe(*info));
     keptDeviceInfo().reset(info);
   });

@@ -1,4 +1,4 @@
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 #include <cfloat>
 #include <cmath>

@@ -106,6 +106,18 @@ class Reader {
   uint64_t start_;
 };
 
+// One key read by the reading rule outside a record (a field of an event's JSON): false
+// when its value has the wrong type, the field then keeps its value.
+template <class T, class F>
+bool readKey(Json::Value& object, const char* key, T& field, F fallback) {
+  Reader reader(object);
+  reader.read(key, field, fallback);
+  return reader.ok();
+}
+inline bool readKey(Json::Value& object, const char* key, std::string& field) {
+  return readKey(object, key, field, "");
+}
+
 // Deletes every element of an owned list and empties it.
 template <class T>
 void deleteAll(std::vector<T*>& list) {

@@ -1,6 +1,6 @@
-#include "model/CJsonSerializer.h"
+#include "core/CJsonSerializer.h"
 
-#include "model/JsonRead.h"
+#include "core/JsonRead.h"
 
 bool CJsonSerializer::Serialize(IJsonSerializable* obj, std::string& text) {
   if (obj == nullptr) return false;

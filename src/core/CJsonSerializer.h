@@ -2,7 +2,7 @@
 // Reads and writes records as JSON text.
 #include <string>
 
-#include "model/IJsonSerializable.h"
+#include "core/IJsonSerializable.h"
 
 class CJsonSerializer {
  public:
