@@ -159,6 +159,24 @@ void SharedWidgetTest::TearDown() {
   if (!settingsFolder.empty()) std::filesystem::remove_all(settingsFolder);
 }
 
+void WidgetScreenTest::SetUp() {
+  frameworktest::FrameworkTest::SetUp();
+  settingsFolder = makeTempFolder();
+  engine::SettingsStore::setDataFolder(settingsFolder);
+  engine::SettingsStore::resetForTesting();
+  GlobalConstant::isSoundOn = true;
+  GlobalConstant::isMusicOn = false;
+  GlobalConstant::isVibrationOn = true;
+  loadWidgetCatalogue();
+}
+
+void WidgetScreenTest::TearDown() {
+  frameworktest::FrameworkTest::TearDown();
+  engine::SettingsStore::resetForTesting();
+  engine::SettingsStore::setDataFolder("");
+  if (!settingsFolder.empty()) std::filesystem::remove_all(settingsFolder);
+}
+
 engine::Layer* SharedWidgetTest::runHost() {
   engine::Scene* scene = engine::Scene::create();
   engine::Layer* layer = engine::Layer::create();

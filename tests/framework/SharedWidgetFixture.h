@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "framework/FrameworkFixture.h"
 #include "engine/Scene.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
@@ -38,6 +39,18 @@ class SharedWidgetTest : public ::testing::Test {
 
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
+  std::string settingsFolder;
+};
+
+// The framework's fixture (stand-in screens behind the screen factory, the recording
+// bridge) with the widgets' pictures in place of placeholders and settings in a
+// temporary folder.
+class WidgetScreenTest : public frameworktest::FrameworkTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::vector<std::string> sounds() const { return playedSounds(); }
+
   std::string settingsFolder;
 };
 
