@@ -1,15 +1,20 @@
 #include "app/AppWiring.h"
 
 #include "core/AppLifecycle.h"
-#include "engine/Scene.h"
+#include "framework/FrameworkStartup.h"
+#include "framework/ScreenFactory.h"
+#include "games/tienlen/TLMNRoomRegistration.h"
+#include "lobby/LobbyWiring.h"
 
 namespace app {
 
 void wireApplication() {
   AppLifecycleScreens screens;
-  // The first screen is an empty scene until the loading screen is wired here.
-  screens.createFirstScene = [] { return engine::Scene::create(); };
-  AppLifecycle::setScreens(screens);
+  // One line per subsystem: each fills its own slots of the factory and the lifecycle.
+  lobby::installLobbyScreens(screenFactory(), screens);
+  TienLenMienNam::registerTLMNRoom();
+  // Last: the framework fills what is left and hands the screens to the lifecycle.
+  installFrameworkHooks(screens);
 }
 
 bool startApplication() {

@@ -1,0 +1,299 @@
+#include "games/tienlen/PlayerInfoSprite.h"
+
+#include <algorithm>
+
+#include "core/GameUtils.h"
+#include "core/StringUtils.h"
+#include "engine/Actions.h"
+#include "engine/Clock.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "games/tienlen/CommonConstant.h"
+#include "games/tienlen/PlayerCard.h"
+#include "games/tienlen/RoomNodes.h"
+#include "framework/widgets/SmallBannerSprite.h"
+#include "model/PlayerInfo.h"
+#include "model/PublicUserProfile.h"
+#include "model/RoomConfig.h"
+
+namespace TienLenMienNam {
+
+const engine::Color3B PlayerInfoSprite::WATCHING_TINT(139, 141, 145);
+
+namespace {
+const char* const kDotsKey = "spectatingDots";
+const char* const kHidePassKey = "hidePassOverlay";
+const char* const kResultKey = "finishShowResultEffect";
+const char* const kWaitingText = "Xin đợi ván mới bắt đầu";
+}  // namespace
+
+PlayerInfoSprite* PlayerInfoSprite::create(RoomConfig* roomConfig, int seatIndex) {
+  PlayerInfoSprite* widget = createNode<PlayerInfoSprite>();
+  if (!widget) return nullptr;
+  widget->roomConfig = roomConfig;
+  widget->seatIndex = seatIndex;
+  widget->build();
+  return widget;
+}
+
+void PlayerInfoSprite::build() {
+  setSpriteFrame("avatar_background.png");
+  const engine::Size size = getContentSize();
+  const float w = size.width, h = size.height;
+
+  engine::Sprite* frame = spriteOrEmpty("avatar_frame.png");
+  frame->setPosition(w / 2, 0.53f * h);
+  addChild(frame);
+  const engine::Size frameSize = frame->getContentSize();
+
+  avatar = spriteOrEmpty("avatar_0.png");
+  avatar->setPosition(frame->getPosition());
+  const engine::Size avatarSize = avatar->getContentSize();
+  if (avatarSize.width > 0 && avatarSize.height > 0)
+    avatar->setScale(std::min(frameSize.width / avatarSize.width, frameSize.height / avatarSize.height));
+  addChild(avatar);
+
+  nameLabel = engine::Label::createWithTTF("", kRoomFont, 24);
+  nameLabel->setPosition(w / 2, 0.9f * h);
+  addChild(nameLabel);
+  moneyLabel = engine::Label::createWithTTF("", kRoomFont, 24);
+  moneyLabel->setPosition(w / 2, 0.15f * h);
+  addChild(moneyLabel);
+
+  vipMark = spriteOrEmpty("icon_vip_user.png");
+  vipMark->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  vipMark->setPosition(frame->getPosition());
+  vipMark->setVisible(false);
+  addChild(vipMark);
+  ownerMark = spriteOrEmpty("icon_room_owner.png");
+  ownerMark->setAnchorPoint(engine::Vec2(1.f, 0.f));
+  ownerMark->setPosition(frame->getPositionX() + frameSize.width / 2, frame->getPositionY() - frameSize.height / 2);
+  ownerMark->setVisible(false);
+  addChild(ownerMark);
+
+  engine::Sprite* ringPicture = spriteOrEmpty("avatar_progress.png");
+  turnRing = engine::ProgressTimer::create(ringPicture);
+  turnRing->setType(engine::ProgressTimer::Type::RADIAL);
+  turnRing->setMidpoint(engine::Vec2(0.5f, 0.5f));
+  turnRing->setColor(engine::Color3B(0, 255, 0));
+  turnRing->setPosition(w / 2, h / 2);
+  turnRing->setPercentage(0);
+  addChild(turnRing);
+
+  statusLabel = engine::Label::createWithTTF("", kRoomFont, 42);
+  statusLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+  statusLabel->setPosition(1.1f * w, h / 2);
+  addChild(statusLabel);
+  titleLabel = engine::Label::createWithTTF("", kRoomFont, 32);
+  titleLabel->setPosition(w / 2, h + titleLabel->getContentSize().height / 2);
+  addChild(titleLabel);
+
+  passOverlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), w, h);
+  passOverlay->setVisible(false);
+  engine::Label* passText = engine::Label::createWithTTF("Bỏ\nLượt", kRoomFont, 38);
+  passText->setColor(engine::Color3B(255, 0, 0));
+  passText->setPosition(w / 2, h / 2);
+  passOverlay->addChild(passText);
+  addChild(passOverlay, 1);
+}
+
+std::string PlayerInfoSprite::shortName() const {
+  PublicUserProfile* profile = getPublicUserProfile();
+  return profile ? GameUtils::getShortDisplayString(profile->getPlayerName()) : std::string();
+}
+
+PublicUserProfile* PlayerInfoSprite::getPublicUserProfile() const {
+  return playerInfo ? playerInfo->getUserProfile() : nullptr;
+}
+
+void PlayerInfoSprite::stopSpectatingDots() { unschedule(kDotsKey); }
+
+void PlayerInfoSprite::clearPlayer() {
+  stopSpectatingDots();
+  setVisible(false);
+  playerInfo = nullptr;
+  shownPlayerId = -1;
+}
+
+void PlayerInfoSprite::displayForProfileInfo(PlayerInfo* info, int seat) {
+  seatIndex = seat;
+  if (info == nullptr || info->getPlayerState() == -1) {
+    clearPlayer();
+    return;
+  }
+  setVisible(true);
+  PublicUserProfile* profile = info->getUserProfile();
+  const int64_t id = profile ? profile->getPlayerId() : 0;
+  playerInfo = info;
+  if (shownPlayerId == -1 || id != shownPlayerId) {
+    shownPlayerId = id;
+    const int avatarId = profile ? profile->getAvatarId() : 0;
+    avatar->setSpriteFrame(format("avatar_%i.png", avatarId));
+    nameLabel->setString(shortName());
+    const bool chipRoom = roomConfig == nullptr || roomConfig->getMoneyType() == 0;
+    vipMark->setVisible(chipRoom && profile && profile->getVipLevel() >= 1);
+  }
+  const bool premium = roomConfig && roomConfig->getMoneyType() == 1;
+  const uint64_t money = profile ? (premium ? profile->getTotalZubo() : profile->getTotalChip()) : 0;
+  moneyLabel->setString(GameUtils::getShortDisplayMoney(money));
+  ownerMark->setVisible(info->isRoomOwner());
+
+  if (info->getPlayerState() == 2) {
+    const engine::Size size = getContentSize();
+    if (seatIndex != 0) {
+      titleLabel->setString("Đang xem");
+      const engine::Size title = titleLabel->getContentSize();
+      if (seatIndex == 2)
+        titleLabel->setPosition(-0.1f * size.width - title.width / 2, size.height / 2);
+      else
+        titleLabel->setPosition(size.width / 2, -title.height / 2);
+      setColor(WATCHING_TINT);
+    } else {
+      statusLabel->setString(std::string(kWaitingText) + ".");
+      if (!isScheduled(kDotsKey)) {
+        spectatingDots = 0;
+        schedule(
+            [this](float) {
+              spectatingDots = (spectatingDots + 1) % 3;
+              statusLabel->setString(std::string(kWaitingText) + std::string(static_cast<size_t>(spectatingDots) + 1, '.'));
+            },
+            0.3f, kDotsKey);
+      }
+    }
+    return;
+  }
+  stopSpectatingDots();
+  setColor(engine::Color3B::white());
+  statusLabel->setString("");
+  titleLabel->setString("");
+}
+
+void PlayerInfoSprite::displayForPlayerCard(const PlayerCard* seat, std::function<void()> onTurnTimeOut) {
+  turnRing->stopAllActions();
+  if (seat == nullptr) return;
+  if (seat->IsIgnoredTurn() && !passMarkerRaised) {
+    passMarkerRaised = true;
+    passMarkerTime = engine::WallClock::nowSeconds();
+    unschedule(kHidePassKey);
+    passOverlay->setVisible(true);
+  }
+  if (seat->isTurn()) {
+    const float from = static_cast<float>(seat->getLoadPercent());
+    turnRing->setPercentage(from);
+    auto callback = std::move(onTurnTimeOut);
+    turnRing->runAction(engine::Sequence::create(
+        engine::ProgressFromTo::create(static_cast<float>(std::max(0, seat->getRemainTime())), from, 0.f),
+        engine::CallFunc::create([callback] {
+          if (callback) callback();
+        })));
+  } else {
+    turnRing->setPercentage(0);
+  }
+  updateTitle(seat);
+  if (passMarkerRaised && !seat->IsIgnoredTurn()) {
+    if (engine::WallClock::nowSeconds() - passMarkerTime <= 1)
+      scheduleOnce([this](float) { turnOffIngoreLayer(); }, 2.f, kHidePassKey);
+    else
+      turnOffIngoreLayer();
+    passMarkerRaised = false;
+  }
+}
+
+void PlayerInfoSprite::updateTitle(const PlayerCard* seat) {
+  const int action = seat ? seat->getCardAction() : 0;
+  if (action == ACTION_LEAD_TURN || action == ACTION_FOLLOW_TURN)
+    nameLabel->setString("Đang đánh");
+  else
+    nameLabel->setString(shortName());
+}
+
+void PlayerInfoSprite::turnOffIngoreLayer() {
+  unschedule(kHidePassKey);
+  passOverlay->setVisible(false);
+}
+
+void PlayerInfoSprite::resetPlayerState() {
+  turnRing->stopAllActions();
+  turnRing->setPercentage(0);
+  turnOffIngoreLayer();
+  passMarkerRaised = false;
+  nameLabel->setString(shortName());
+}
+
+void PlayerInfoSprite::finishShowResultEffect() {
+  unschedule(kResultKey);
+  if (resultBanner) {
+    resultBanner->removeFromParent();
+    resultBanner->release();
+    resultBanner = nullptr;
+  }
+}
+
+void PlayerInfoSprite::showGameResult(const PlayerCard* seat) {
+  finishShowResultEffect();
+  if (seat == nullptr || seat->getRank() <= 0) return;
+  resetPlayerState();
+  const engine::Size size = getContentSize();
+  const EFFECT_TYPE effect = CommonConstant::getEffectType(seat->getRank(), seat->getCardAction(), seat->getPerfectType());
+  resultBanner = SmallBannerSprite::create(effect);
+  if (resultBanner) {
+    resultBanner->retain();
+    resultBanner->setPosition(size.width / 2, size.height / 2);
+    addChild(resultBanner, 2);
+    scheduleOnce([this](float) { finishShowResultEffect(); }, 5.f, kResultKey);
+  }
+  if (seatIndex == 0 && seat->getExp() > 0 && getParent()) {
+    engine::Label* exp = engine::Label::createWithTTF(format("+%i exp", seat->getExp()), kRoomFont, 28);
+    exp->setColor(engine::Color3B(255, 215, 64));
+    exp->setPosition(getParent()->convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
+    exp->setCascadeOpacityEnabled(true);
+    getParent()->addChild(exp, 1);
+    exp->runAction(engine::Sequence::create(engine::MoveBy::create(3.f, engine::Vec2(0, size.height / 2)),
+                                            engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
+  }
+}
+
+void PlayerInfoSprite::showEmotion(int emotionId) {
+  removeChildByTag(TAG_EMOTION);
+  engine::Sprite* emotion = engine::Sprite::createWithSpriteFrameName(format("emotion_%i.png", emotionId));
+  if (!emotion) return;
+  const engine::Size size = getContentSize();
+  const engine::Vec2 low(size.width / 2, size.height / 2 - 5), high(size.width / 2, size.height / 2 + 5);
+  emotion->setPosition(low);
+  addChild(emotion, 5, TAG_EMOTION);
+  emotion->runAction(engine::Sequence::create(
+      engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
+      engine::FadeOut::create(0.1f), engine::RemoveSelf::create()));
+}
+
+void PlayerInfoSprite::showChatMessage(const std::string& text) {
+  removeChildByTag(TAG_CHAT_BUBBLE);
+  engine::Label* label = engine::Label::createWithSystemFont(text, "Arial", 24);
+  if (label->getContentSize().width > 300) {
+    // Long texts wrap within 300 wide, one line of 30 growing as far as the text needs.
+    label = engine::Label::createWithSystemFont(text, "Arial", 24, engine::Size(300, 0));
+  }
+  const engine::Size textSize = label->getContentSize();
+  engine::ui::Scale9Sprite* bubble = engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
+  if (!bubble) bubble = engine::ui::Scale9Sprite::create();
+  bubble->setContentSize(engine::Size(textSize.width + 20, textSize.height + 20));
+  bubble->setAnchorPoint(engine::Vec2(1.f, 0.f));
+  bubble->setCascadeOpacityEnabled(true);
+  label->setPosition(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2 + 5);
+  bubble->addChild(label);
+  const engine::Size size = getContentSize();
+  if (seatIndex == 2)
+    bubble->setPosition(0.8f * size.width, 0.7f * size.height);
+  else
+    bubble->setPosition(size.width / 2, size.height);
+  if (seatIndex == 0 || seatIndex == 2 || seatIndex == 3) {
+    // Opens toward the table; the text is mirrored back.
+    bubble->setScaleX(-1.f);
+    label->setScaleX(-1.f);
+  }
+  addChild(bubble, 5, TAG_CHAT_BUBBLE);
+  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(3.f), engine::FadeOut::create(0.1f),
+                                             engine::RemoveSelf::create()));
+}
+
+}  // namespace TienLenMienNam

@@ -1,0 +1,19 @@
+#pragma once
+// Small node helpers of the Tiến Lên room: pictures that may be missing from the catalogue
+// still give a node, so a lost asset never leaves a null widget behind.
+#include <string>
+
+#include "engine/Sprite.h"
+
+namespace TienLenMienNam {
+
+// The picture of that name, or an empty sprite (zero size) when the catalogue lacks it.
+inline engine::Sprite* spriteOrEmpty(const std::string& frameName) {
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
+  return sprite ? sprite : engine::Sprite::create();
+}
+
+// The font of every label of the room but the chat bubbles.
+constexpr const char* kRoomFont = "UTM FacebookR K&T.ttf";
+
+}  // namespace TienLenMienNam
