@@ -1,0 +1,33 @@
+#include "lobby/LobbyWiring.h"
+
+#include "core/AppLifecycle.h"
+#include "framework/ScreenFactory.h"
+#include "lobby/Annoucement.h"
+#include "lobby/EventBoxLayer.h"
+#include "lobby/LoadingScene.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LoginScene.h"
+
+namespace lobby {
+
+void installLobbyScreens(ScreenFactory& factory, AppLifecycleScreens& screens) {
+  screens.createFirstScene = [] { return LoadingScene::createScene(); };
+  const auto previousIsLobby = screens.isLobby;
+  screens.isLobby = [previousIsLobby](GameBaseLayer* layer) {
+    return dynamic_cast<LobbyScene*>(layer) != nullptr || (previousIsLobby && previousIsLobby(layer));
+  };
+  factory.createLoginScene = [](bool autoLogin) { return LoginScene::createScene(autoLogin); };
+  factory.createLobbyScene = [](int gameType) { return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType)); };
+  factory.createAnnoucement = []() -> IJsonSerializable* { return new Annoucement(); };
+  factory.forwardImageToEventBox = [](GameBaseLayer* layer, const char* url, bool loaded) {
+    auto* box = dynamic_cast<EventBoxLayer*>(layer ? layer->getChildByTag(TAG_EVENT_BOX) : nullptr);
+    if (!box) return;
+    if (loaded) {
+      box->onSuccessLoadImage(url);
+    } else {
+      box->onFailLoadImage(url);
+    }
+  };
+}
+
+}  // namespace lobby

@@ -1,0 +1,12 @@
+#pragma once
+// The entry and lobby screens' part of the start-up wiring: the first scene, the log-in
+// screen and the lobby behind the framework's screen factory, the announcement record and
+// the hand-over of downloaded pictures to the events popup.
+struct AppLifecycleScreens;
+struct ScreenFactory;
+
+namespace lobby {
+
+void installLobbyScreens(ScreenFactory& factory, AppLifecycleScreens& screens);
+
+}  // namespace lobby
