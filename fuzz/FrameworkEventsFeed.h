@@ -9,9 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "core/CommonFunction.h"
+#include "engine/AudioEngine.h"
 #include "engine/Base64.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -152,7 +154,12 @@ inline void feed(const uint8_t* data, size_t size) {
     http->replyForTesting(request, 200, rest);
   }
   director->mainLoop(1.f / 60);
-  // Held forever by a scene change that never finished? Then the stack starts again.
+  // A fade still running finishes; after it no event may stay held.
+  for (int i = 0; i < 40 && director->isInTransition(); ++i) director->mainLoop(1.f / 60);
+  if (CommonFunction::isPending()) std::abort();
+  // The recorders would only grow.
+  bridge().clearCalls();
+  engine::AudioEngine::resetForTesting();
   if (director->getSceneStackSize() == 0 || !topScreen()) start();
 }
 

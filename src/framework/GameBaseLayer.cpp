@@ -94,7 +94,7 @@ void GameBaseLayer::replaceRunningScene(engine::Scene* scene, float fadeSeconds)
   }
 }
 
-void GameBaseLayer::openLoginScreen(bool autoLogin) {
+void GameBaseLayer::openLoginScreen(bool autoLogin, float fadeSeconds) {
   if (!screenFactory().createLoginScene) return;
   engine::Scene* login = screenFactory().createLoginScene(autoLogin);
   if (!login) return;
@@ -102,5 +102,5 @@ void GameBaseLayer::openLoginScreen(bool autoLogin) {
   // Covered screens (a pushed cash-out confirmation, say) go too: nothing of the old log-in
   // stays alive under the log-in screen.
   for (size_t covered = director->getSceneStackSize(); covered > 1; --covered) director->popScene();
-  director->replaceScene(login);
+  replaceRunningScene(login, fadeSeconds);
 }

@@ -192,6 +192,10 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   // Drops everything, the bootstrap reply and the server index included (tests).
   static void resetLoginStateForTesting();
 
+  // Opens the log-in screen (with a fade through black when fadeSeconds > 0), leaving no
+  // covered scene below it: the way out of every log-out path.
+  static void openLoginScreen(bool autoLogin, float fadeSeconds = 0.f);
+
   engine::Node* getRegisterPlayerNameLayer() const { return registerPlayerNameLayer; }
   const std::string& getForceUpdateUrl() const { return forceUpdateUrl; }
 
@@ -210,8 +214,6 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   bool isScreenOfRunningScene() const;
   // Replaces the running scene (with a fade through black when fadeSeconds > 0).
   static void replaceRunningScene(engine::Scene* scene, float fadeSeconds);
-  // Opens the log-in screen without a transition, leaving no covered scene below it.
-  static void openLoginScreen(bool autoLogin);
   // Writes "<class>::<step>" to the log.
   void logStep(const char* step) const;
 

@@ -419,5 +419,5 @@ void GameBaseLayer::agreeToAddMoney() {
 
 void GameBaseLayer::onLeaveLobbyRoom() {
   if (!isScreenOfRunningScene()) return;
-  if (screenFactory().createLoginScene) replaceRunningScene(screenFactory().createLoginScene(false), kSceneFade);
+  openLoginScreen(false, kSceneFade);
 }

@@ -619,11 +619,17 @@ TEST_F(LoginFlowTest, RegisterExitAndPhoneNumberHandlers) {
   EXPECT_NE(harness.findByText("Bạn sẽ rời phòng"), nullptr);
 }
 
-TEST_F(LoginFlowTest, LeavingTheLobbyRoomFadesToTheLogInScreen) {
+TEST_F(LoginFlowTest, LeavingTheLobbyRoomFadesToTheLogInScreenWithNothingBelow) {
+  harness.director()->pushScene(StandInScreen::createScene("shop"));
+  harness.step();
   send(GAME_EVENT_LEAVE_LOBBY_ROOM, nullptr);
   EXPECT_EQ(loginScenes, std::vector<bool>{false});
+  harness.step();
+  EXPECT_TRUE(harness.director()->isInTransition());
   harness.advance(0.6f);
   EXPECT_EQ(currentScreenName(), "login");
+  EXPECT_EQ(harness.director()->getSceneStackSize(), 1u);
+  EXPECT_FALSE(CommonFunction::isPending());
 }
 
 TEST_F(LoginFlowTest, TheDeviceDescriptionIsKeptByTheBaseScreen) {
