@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameEventId.h"
+#include "core/NativeHelper.h"
 #include "core/JsonRead.h"
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
@@ -52,7 +53,8 @@ void GameBaseLayer::dispatchGameEvent(int eventId, const char* rawText) {
       }
       break;
     case GAME_EVENT_REGISTER_PLAYER_NAME_ERROR:
-      if (registerPlayerNameLayer && screenFactory().onErrorWhileRegisterPlayerName) {
+      // Only a dialog still open takes the error.
+      if (registerPlayerNameLayer && registerPlayerNameLayer->getParent() && screenFactory().onErrorWhileRegisterPlayerName) {
         screenFactory().onErrorWhileRegisterPlayerName(registerPlayerNameLayer, text);
       }
       break;
@@ -128,7 +130,11 @@ void GameBaseLayer::dispatchGameEvent(int eventId, const char* rawText) {
 
 void GameBaseLayer::onGameMessageEvent(GAME_MESSAGE_TYPE, std::string, bool) {}
 void GameBaseLayer::onChangeMyOrderBet() {}
-void GameBaseLayer::onSubmitPlayerNameClicked(const char*) { engine::log("GameBaseLayer::onSubmitPlayerNameClicked"); }
+void GameBaseLayer::onSubmitPlayerNameClicked(const char* playerName) {
+  Json::Value params(Json::objectValue);
+  params["playerName"] = playerName ? playerName : "";
+  NativeHelper::sendZoneExtensionRequest("zone.registerPlayerName", jsonread::writeStyled(params).c_str());
+}
 void GameBaseLayer::onSuccessResetPassword(std::string message) {
   engine::log("GameBaseLayer::onSuccessResetPassword %s", message.c_str());
 }

@@ -441,6 +441,21 @@ TEST_F(LoginFlowTest, AProfileWithoutANameOpensThePlayerNameDialogAndStartsZoneP
   EXPECT_EQ(bridge.countOf("sendZoneExtensionRequest"), 1u);
 }
 
+TEST_F(LoginFlowTest, TheChosenNameGoesToTheZoneAndAClosedDialogTakesNoError) {
+  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerName":""})");
+  screen->onSubmitPlayerNameClicked("Tèo");
+  ASSERT_EQ(bridge.countOf("sendZoneExtensionRequest"), 1u);
+  const auto call = bridge.callsTo("sendZoneExtensionRequest")[0];
+  EXPECT_EQ(call.arg(0), "zone.registerPlayerName");
+  Json::Value params;
+  ASSERT_TRUE(Json::Reader().parse(call.arg(1), params));
+  EXPECT_EQ(params["playerName"].asString(), "Tèo");
+  EXPECT_NE(call.arg(1).find('\n'), std::string::npos);  // the styled writer's layout
+  screen->getRegisterPlayerNameLayer()->removeFromParent();
+  send(GAME_EVENT_REGISTER_PLAYER_NAME_ERROR, "x");
+  EXPECT_TRUE(playerNameErrors.empty());
+}
+
 TEST_F(LoginFlowTest, PlayerNameErrorWithoutADialogDoesNothing) {
   send(GAME_EVENT_REGISTER_PLAYER_NAME_ERROR, "x");
   EXPECT_TRUE(playerNameErrors.empty());
