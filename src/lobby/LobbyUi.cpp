@@ -10,20 +10,17 @@ namespace lobbyui {
 engine::Sprite* sprite(const std::string& picture) {
   engine::Sprite* s = engine::Sprite::create(picture);
   if (!s) s = engine::Sprite::createWithSpriteFrameName(picture);
-  if (!s) {
-    s = engine::Sprite::create();
-    s->setName(picture);
-  }
+  if (!s) s = engine::Sprite::create();
+  // Named by its picture, so the host's scenarios and the tests can find it.
+  if (s->getName().empty()) s->setName(picture);
   return s;
 }
 
 engine::ui::Scale9Sprite* scale9(const std::string& picture) {
   engine::ui::Scale9Sprite* s = engine::ui::Scale9Sprite::create(picture);
   if (!s) s = engine::ui::Scale9Sprite::createWithSpriteFrameName(picture);
-  if (!s) {
-    s = engine::ui::Scale9Sprite::create();
-    s->setName(picture);
-  }
+  if (!s) s = engine::ui::Scale9Sprite::create();
+  if (s->getName().empty()) s->setName(picture);
   return s;
 }
 
