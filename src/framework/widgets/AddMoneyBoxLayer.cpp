@@ -7,8 +7,6 @@
 #include "engine/ActionsComposite.h"
 #include "engine/ActionsTransform.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/LayerColor.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/widgets/AddMoneyInfo.h"
@@ -104,20 +102,10 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
     if (missionOutOfDateMarker()) missionOutOfDateMarker()(mission);
   }
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    buttons_.press(touch);
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { buttons_.move(touch); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (buttons_.lift(touch) != okButton_) return;
+  buttons_.listenModally(this, [this](engine::Node*) {
     GameUtils::playSoundEffect(SFX_SELECT);
     removeFromParentAndCleanup(true);
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  });
   return true;
 }
 

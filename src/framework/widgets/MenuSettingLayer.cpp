@@ -5,8 +5,6 @@
 #include "core/NativeHelper.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -72,24 +70,14 @@ bool MenuSettingLayer::initWith() {
 
   buttons_.add(menuButton_);
   buttons_.add(signOutButton_);
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    buttons_.press(touch);
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { buttons_.move(touch); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    engine::Node* button = buttons_.lift(touch);
+  buttons_.listenModally(this, [this](engine::Node* button) {
     if (button == menuButton_) {
       GameUtils::playSoundEffect(SFX_SELECT);
       removeFromParentAndCleanup(true);
     } else if (button == signOutButton_) {
       signOut();
     }
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  });
   return true;
 }
 

@@ -3,12 +3,10 @@
 #include "core/GameUtils.h"
 #include "core/StringUtils.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "framework/widgets/AvatarPicture.h"
 #include "framework/widgets/LevelProgressSprite.h"
+#include "framework/widgets/PopupFrame.h"
 #include "framework/widgets/WidgetStyle.h"
 #include "model/PublicUserProfile.h"
 
@@ -45,53 +43,32 @@ PlayerProfileLayer* PlayerProfileLayer::create(const PublicUserProfile* profile)
 
 bool PlayerProfileLayer::initWith(const PublicUserProfile* profile) {
   if (profile == nullptr || !engine::Layer::init()) return false;
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 200)), -1);
+  addChild(widgets::createDim(200), -1);
 
   card_ = engine::ui::Scale9Sprite::createWithSpriteFrameName("bg_messagebox.png");
   if (!card_) return false;
   card_->setContentSize(engine::Size(CARD_WIDTH, CARD_HEIGHT));
-  card_->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+  card_->setPosition(widgets::visibleCentre());
   addChild(card_);
 
   engine::Label* title =
       addLabel(card_, "Thông tin người chơi", 48, engine::Vec2(CARD_WIDTH / 2, 0.9306f * CARD_HEIGHT));
   title->setTextColor(widgets::opaque(engine::Color3B(170, 233, 250)));
-
-  auto* panel = engine::ui::Scale9Sprite::createWithSpriteFrameName("popup_content.png");
+  engine::ui::Scale9Sprite* panel =
+      widgets::addContentPanel(card_, engine::Size(1013, 419), engine::Vec2(CARD_WIDTH / 2, 0.55f * CARD_HEIGHT));
   if (!panel) return false;
-  panel->setContentSize(engine::Size(1013, 419));
-  panel->setPosition(CARD_WIDTH / 2, 0.55f * CARD_HEIGHT);
-  card_->addChild(panel);
-  const engine::Size panelSize = panel->getContentSize();
-  if (!addSprite(panel, "popup_horizontal_line.png", engine::Vec2(panelSize.width / 2, panelSize.height)) ||
-      !addSprite(panel, "popup_horizontal_line.png", engine::Vec2(panelSize.width / 2, 0))) {
-    return false;
-  }
   if (!buildLeftColumn(panel, *profile) || !buildRightColumn(panel, *profile)) return false;
 
-  closeButton_ = addSprite(card_, "popup_button_yes.png", engine::Vec2(CARD_WIDTH / 2, 0.12f * CARD_HEIGHT));
+  closeButton_ = widgets::createPopupButton("popup_button_yes.png", "Đóng");
   if (!closeButton_) return false;
-  const engine::Size closeSize = closeButton_->getContentSize();
-  addLabel(closeButton_, "Đóng", 44, engine::Vec2(closeSize.width / 2, 0.55f * closeSize.height));
+  closeButton_->setPosition(CARD_WIDTH / 2, 0.12f * CARD_HEIGHT);
+  card_->addChild(closeButton_);
   buttons_.add(closeButton_);
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    buttons_.press(touch);
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { buttons_.move(touch); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (buttons_.lift(touch) != closeButton_) return;
+  buttons_.listenModally(this, [this](engine::Node*) {
     GameUtils::playSoundEffect(SFX_SELECT);
     removeFromParentAndCleanup(true);
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  });
   return true;
 }
 

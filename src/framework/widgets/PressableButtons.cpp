@@ -1,6 +1,9 @@
 #include "framework/widgets/PressableButtons.h"
 
 #include "core/GameUtils.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Touch.h"
 #include "framework/widgets/WidgetStyle.h"
 
@@ -51,6 +54,23 @@ engine::Node* PressableButtons::lift(const engine::Touch* touch) {
 }
 
 void PressableButtons::cancel() { release(); }
+
+engine::EventListenerTouchOneByOne* PressableButtons::listenModally(engine::Node* owner,
+                                                                    std::function<void(engine::Node*)> onClick) {
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    press(touch);
+    return true;
+  };
+  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { move(touch); };
+  listener->onTouchEnded = [this, onClick](engine::Touch* touch, engine::Event*) {
+    if (engine::Node* button = lift(touch)) onClick(button);
+  };
+  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { cancel(); };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
+  return listener;
+}
 
 void PressableButtons::release() {
   if (pressed_) GameUtils::applyColorEffect(pressed_.get(), kReleasedTint);

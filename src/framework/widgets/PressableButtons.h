@@ -3,12 +3,14 @@
 // by its bounding box in its parent's space, so one list can hold buttons of different
 // parents. The touched button turns grey; it turns white again when the finger leaves it,
 // when the touch is cancelled and when it is lifted; it acts only when lifted over itself.
+#include <functional>
 #include <vector>
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
 
 namespace engine {
+class EventListenerTouchOneByOne;
 class Touch;
 }
 
@@ -31,6 +33,11 @@ class PressableButtons {
   // Touch cancelled: releases the pressed button.
   void cancel();
   engine::Node* pressed() const { return pressed_.get(); }
+
+  // The touch handling of a modal overlay: a swallowing listener bound to `owner` that
+  // claims every touch, drives these buttons, and calls onClick with the button lifted
+  // over. The buttons object must live as long as the owner (a member of it).
+  engine::EventListenerTouchOneByOne* listenModally(engine::Node* owner, std::function<void(engine::Node*)> onClick);
 
   // The first button of the list under the touch, or null.
   engine::Node* buttonAt(const engine::Touch* touch) const;

@@ -9,8 +9,6 @@
 #include "core/StringUtils.h"
 #include "engine/ActionsLook.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/PlayerNameRules.h"
 #include "framework/widgets/PopupFrame.h"
@@ -107,18 +105,7 @@ bool RegisterPlayerNameLayer::initWith(RegisterNameDelegate* delegate) {
   box_->addChild(registerButton_);
   buttons_.add(registerButton_);
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    buttons_.press(touch);
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { buttons_.move(touch); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (buttons_.lift(touch) == registerButton_) registerClicked();
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  buttons_.listenModally(this, [this](engine::Node*) { registerClicked(); });
   return true;
 }
 

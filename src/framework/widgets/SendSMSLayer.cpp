@@ -4,8 +4,6 @@
 #include "core/GlobalConstant.h"
 #include "core/NativeHelper.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/GameBaseLayer.h"
@@ -92,16 +90,8 @@ bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSynta
   buttons_.add(sendButton_);
   buttons_.add(cancelButton_);
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    if (!closing_) buttons_.press(touch);
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { buttons_.move(touch); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    engine::Node* button = buttons_.lift(touch);
-    if (button == nullptr || closing_) return;
+  buttons_.listenModally(this, [this](engine::Node* button) {
+    if (closing_) return;
     if (button == sendButton_) {
       sendClicked();
     } else if (button == cancelButton_) {
@@ -109,9 +99,7 @@ bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSynta
     } else {
       chooseNetwork(button->getTag());
     }
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  });
   return true;
 }
 
