@@ -196,6 +196,12 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   // covered scene below it: the way out of every log-out path.
   static void openLoginScreen(bool autoLogin, float fadeSeconds = 0.f);
 
+  // The Tài Xỉu icon and table of this screen (children; set by the Tài Xỉu hosting code).
+  engine::Node* getTaiXiuIcon() const { return taiXiuIcon; }
+  void setTaiXiuIcon(engine::Node* icon) { taiXiuIcon = icon; }
+  engine::Node* getTaiXiuLayer() const { return taiXiuLayer; }
+  void setTaiXiuLayer(engine::Node* table) { taiXiuLayer = table; }
+
   engine::Node* getRegisterPlayerNameLayer() const { return registerPlayerNameLayer; }
   const std::string& getForceUpdateUrl() const { return forceUpdateUrl; }
 

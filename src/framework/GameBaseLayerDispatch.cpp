@@ -201,7 +201,9 @@ void GameBaseLayer::onCloseTaiXiuGame() {
     taiXiuLayer = nullptr;
   }
 }
-void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) { engine::log("GameBaseLayer::buttonTaiXiuClicked"); }
+void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) {
+  if (screenFactory().openTaiXiuTable) screenFactory().openTaiXiuTable(this, 0);
+}
 
 // ---- caches
 

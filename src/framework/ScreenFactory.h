@@ -53,6 +53,8 @@ struct ScreenFactory {
   // Events 80 and 81 reaching a layer: hands the link to its events popup (child with tag
   // 3001), when it has one.
   std::function<void(GameBaseLayer* layer, const char* url, bool loaded)> forwardImageToEventBox;
+  // Opens the Tài Xỉu table over the layer; card rooms pass their room price, others 0.
+  std::function<void(GameBaseLayer* layer, int roomPrice)> openTaiXiuTable;
   // Game events 106 to 110: the Tài Xỉu record and the open table.
   std::function<void(GameBaseLayer* layer, int eventId, const char* text)> onTaiXiuEvent;
 };

@@ -103,12 +103,20 @@ TEST_F(FrameworkHooksTest, LaterSubsystemsGetTheirEventsThroughTheirSeams) {
   screenFactory().forwardImageToEventBox = [&](GameBaseLayer*, const char* url, bool loaded) {
     seen.push_back(std::string(loaded ? "image|" : "no image|") + url);
   };
+  screenFactory().openTaiXiuTable = [&](GameBaseLayer*, int price) { seen.push_back("table|" + std::to_string(price)); };
   StandInScreen* screen = runScreen("lobby");
+  screen->buttonTaiXiuClicked(nullptr);
+  engine::Node* table = engine::Node::create();
+  screen->addChild(table, 6);
+  screen->setTaiXiuLayer(table);
+  screen->onCloseTaiXiuGame();
+  EXPECT_EQ(table->getParent(), nullptr);
+  EXPECT_EQ(screen->getTaiXiuLayer(), nullptr);
   for (int id = GAME_EVENT_TAIXIU_GAME_INFO; id <= GAME_EVENT_TAIXIU_NEW_GAME; ++id) send(id, "t");
   EXPECT_EQ(screen->onCompleteMission("m"), 3);
   send(GAME_EVENT_LOAD_IMAGE_SUCCESS, "http://a/b.png");
   send(GAME_EVENT_LOAD_IMAGE_FAIL, "http://a/c.png");
-  EXPECT_EQ(seen, (std::vector<std::string>{"106|t", "107|t", "108|t", "109|t", "110|t", "mission|m",
+  EXPECT_EQ(seen, (std::vector<std::string>{"table|0", "106|t", "107|t", "108|t", "109|t", "110|t", "mission|m",
                                             "image|http://a/b.png", "no image|http://a/c.png"}));
 }
 
