@@ -154,8 +154,8 @@ TEST_F(MenuSettingLayerTest, MusicSwitchStartsAndStopsTheBackgroundMusic) {
 
 TEST_F(MenuSettingLayerTest, OpeningAndClosingWithoutAChangeWritesNothing) {
   const size_t writes = engine::SettingsStore::getInstance()->writeCount();
-  MenuSettingLayer* menu = open();
-  close(menu);
+  engine::RefPtr<MenuSettingLayer> menu(open());
+  close(menu.get());
   EXPECT_EQ(menu->getParent(), nullptr);
   EXPECT_EQ(sounds(), std::vector<std::string>{"sfx_select.mp3"});
   EXPECT_EQ(engine::SettingsStore::getInstance()->writeCount(), writes);

@@ -120,13 +120,13 @@ TEST_F(SendSMSLayerTest, InstructionAndMessageFollowTheFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.noUserName) + std::to_string(c.noSpace));
     bridge.clearCalls();
-    SendSMSLayer* dialog = open(c.noUserName, c.noSpace);
+    engine::RefPtr<SendSMSLayer> dialog(open(c.noUserName, c.noSpace));
     harness.tapNode(dialog->getNetworkButton(1));
     ASSERT_NE(dialog->getInstruction(), nullptr);
     EXPECT_EQ(pieces(dialog->getInstruction()), c.pieces);
     std::string shown;
     for (const auto& p : c.pieces) shown += p;
-    EXPECT_EQ(instructionText(dialog), shown);
+    EXPECT_EQ(instructionText(dialog.get()), shown);
     // the message handed to the phone is what the instruction shows after "Soạn:"
     harness.tapNode(dialog->getSendButton());
     auto calls = bridge.callsTo("sendSMS");
