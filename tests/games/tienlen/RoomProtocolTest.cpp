@@ -514,3 +514,27 @@ TEST_F(RoomProtocolTest, LeavingTheRoomStopsTheDealSoundAndDeletesItsRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, MoreSeatsAndCardsThanTheRoomHoldsStayWithinItsWidgets) {
+  openRoom();
+  std::vector<PlayerSpec> six;
+  for (int i = 1; i <= 6; ++i) six.emplace_back(i * 11, "P" + std::to_string(i));
+  sendPlayers(six);
+  BoardSpec board;
+  for (int i = 1; i <= 6; ++i) board.seats.emplace_back(i * 11, i == 1 ? ACTION_LEAD_TURN : 0, i == 1, 20);
+  board.seats[4].dustCards = std::vector<int>(16, card(3, 0));
+  sendBoard(board);
+  EXPECT_EQ(room->getCardManager()->getListPlayerCards().size(), 4u);
+  std::vector<int> fifteen;
+  for (int id = 0; id < 15; ++id) fifteen.push_back(id);
+  send(64, privateCardsJson(fifteen, true));
+  harness.advance(8.f);
+  EXPECT_FALSE(room->isDealing());
+  // A chat from a player beyond the widgets is ignored.
+  send(74, R"({"msgType":1,"emotionId":4,"playerId":"66"})");
+  EXPECT_FALSE(systemErrorShown());
+}
+
+}  // namespace
