@@ -617,7 +617,7 @@ void TLMNRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
 void TLMNRoomScene::buttonPrivateCardClicked(int slotIndex) {
   bool playActive = false;
   if (!privateCardManager->selectByTap(slotIndex, *cardManager, myPlayerId(), playActive)) return;
-  playButton->setShowActiveSign(playActive && playButton->isEnable());
+  playButton->setShowActiveSign(playActive);
 }
 
 // ---- touches
