@@ -538,3 +538,25 @@ TEST_F(RoomProtocolTest, MoreSeatsAndCardsThanTheRoomHoldsStayWithinItsWidgets) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, TappingACardWhileFollowingSelectsTheHint) {
+  BoardSpec board = followBoard(true);
+  board.latestCards = {card(5, 0), card(5, 1)};
+  board.latestCardSetType = CARD_SET_PAIR;
+  startGame({card(3, 0), card(7, 0), card(7, 3)}, board);
+  PrivateCardManager* hand = room->getPrivateCardManager();
+  const int slot = hand->getOpenCardNode(card(7, 0));
+  harness.tap(room->getHandSlot(slot)->getCardSprite()->getPosition());
+  EXPECT_EQ(hand->getSelectedCards().size(), 2u);
+  EXPECT_TRUE(room->getPlayButton()->isActiveSignShown());
+  harness.tapNode(room->getPlayButton());
+  const auto sent = commands("tlmn.playCard");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["cardSetType"], CARD_SET_PAIR);
+  EXPECT_EQ(sent[0]["listCards"][0].asInt(), card(7, 0));
+  EXPECT_EQ(sent[0]["listCards"][1].asInt(), card(7, 3));
+}
+
+}  // namespace
