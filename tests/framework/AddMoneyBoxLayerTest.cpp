@@ -6,6 +6,7 @@
 #include "engine/LayerColor.h"
 #include "framework/widgets/AddMoneyBoxLayer.h"
 #include "framework/widgets/AddMoneyInfo.h"
+#include "framework/ScreenFactory.h"
 #include "core/CJsonSerializer.h"
 #include "engine/AudioEngine.h"
 
@@ -153,11 +154,30 @@ TEST_F(AddMoneyBoxLayerTest, OkClosesAndTouchesAreSwallowed) {
   EXPECT_EQ(sounds(), std::vector<std::string>{"sfx_select.mp3"});
 }
 
+// A mission list as the account screens hold it: fresh until marked.
+class StandInMissions : public IJsonSerializable {
+ public:
+  void Deserialize(Json::Value&) override {}
+  bool outOfDate = false;
+};
+
 TEST_F(AddMoneyBoxLayerTest, HeldMissionsAreMarkedOutOfDate) {
   std::vector<IJsonSerializable*> marked;
-  AddMoneyBoxLayer::setMissionOutOfDateMarker([&](IJsonSerializable* mission) { marked.push_back(mission); });
+  AddMoneyBoxLayer::setMissionOutOfDateMarker([&](IJsonSerializable* mission) {
+    marked.push_back(mission);
+    static_cast<StandInMissions*>(mission)->outOfDate = true;
+  });
   grant(R"({"amount": 5})");
   EXPECT_TRUE(marked.empty());  // no mission list held yet
+
+  screenFactory().createMission = [] { return new StandInMissions(); };
+  send(GAME_EVENT_MISSION_INFO, "{}");
+  auto* missions = dynamic_cast<StandInMissions*>(GameBaseLayer::getMission());
+  ASSERT_NE(missions, nullptr);
+  grant(R"({"amount": 5})");
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0], missions);
+  EXPECT_TRUE(missions->outOfDate);
 }
 
 TEST_F(AddMoneyBoxLayerTest, NullRecordGivesNull) { EXPECT_EQ(AddMoneyBoxLayer::create(nullptr), nullptr); }
