@@ -1,30 +1,46 @@
 #include "Host.h"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <system_error>
 
+#include "FixtureServer.h"
+#include "core/GameUtils.h"
+#include "engine/Base64.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Snapshot.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Transition.h"
 
 namespace host {
 namespace {
 
 constexpr float kFrame = 1.f / 60.f;
+// Pictures the catalogue does not list still get a frame, so every screen builds.
+const engine::Size kPlaceholderSize(64.f, 64.f);
+// How long one frame waits for the loopback API server before the reply counts as late.
+constexpr int kHttpWaitMillis = 3000;
 
 bool fileExists(const std::string& path) {
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0;
 }
 
 std::string dirName(const std::string& path) {
@@ -32,6 +48,55 @@ std::string dirName(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream text;
+  text << file.rdbuf();
+  out = text.str();
+  return true;
+}
+
+// Base64 of the zlib stream of the text: the server's packing of large payloads.
+std::string packText(const std::string& text) {
+  uLongf size = compressBound(text.size());
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+  out.resize(size);
+  return engine::base64Encode(out);
+}
+
+// The scene whose nodes are on screen (during a transition: the one shown).
+engine::Scene* shownScene() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (auto* transition = dynamic_cast<engine::TransitionScene*>(scene)) scene = transition->getShownScene();
+  return scene;
+}
+
+std::string screenName(engine::Scene* scene) {
+  if (!scene) return "(none)";
+  if (dynamic_cast<engine::TransitionScene*>(scene)) return scene->typeName();
+  return scene->getChildren().empty() ? scene->typeName() : scene->getChildren().front()->typeName();
+}
+
+bool matches(const engine::Node* node, const std::string& target) {
+  if (node->getName() == target) return true;
+  if (auto* box = dynamic_cast<const engine::ui::EditBox*>(node)) return box->getPlaceHolder() == target;
+  if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->getString() == target;
+  return false;
+}
+
+// Depth first in drawing order; the front-most match wins, as a finger would find it.
+engine::Node* findNode(engine::Node* node, const std::string& target, bool editBoxOnly = false) {
+  if (!node || !node->isVisible()) return nullptr;
+  const bool candidate = !editBoxOnly || dynamic_cast<const engine::ui::EditBox*>(node);
+  engine::Node* found = candidate && matches(node, target) ? node : nullptr;
+  for (engine::Node* child : node->getChildren()) {
+    if (engine::Node* inner = findNode(child, target, editBoxOnly)) found = inner;
+  }
+  return found;
 }
 
 }  // namespace
@@ -70,18 +135,62 @@ void Host::onCommand(const std::string& command, const std::string& parameters) 
 }
 
 void Host::deliver(const ScenarioEvent& event) {
-  note(event.hasText ? engine::formatString("event %d delivered (%zu bytes of text)", event.id, event.text.size())
+  std::string text = event.pack ? packText(event.text) : event.text;
+  note(event.hasText ? engine::formatString("event %d delivered (%zu bytes of text%s)", event.id, text.size(),
+                                            event.pack ? ", packed" : "")
                      : engine::formatString("event %d delivered (no text)", event.id));
-  if (gameEventHook_) gameEventHook_(event.id, event.hasText ? &event.text : nullptr);
+  if (gameEventHook_) gameEventHook_(event.id, event.hasText ? &text : nullptr);
+}
+
+void Host::typeInto(const ScenarioEvent& event) {
+  auto* box = dynamic_cast<engine::ui::EditBox*>(findNode(shownScene(), event.target, true));
+  if (!box) {
+    note("type: no edit box \"" + event.target + "\"");
+    return;
+  }
+  // What is typed may be a password: the trace gives its length only.
+  note(engine::formatString("typed %zu bytes into \"%s\"", event.text.size(), event.target.c_str()));
+  box->beginEditing();
+  box->typeText(event.text);
+  box->pressReturn();
+}
+
+void Host::tap(const ScenarioEvent& event) {
+  engine::Node* node = findNode(shownScene(), event.target);
+  if (!node) {
+    note("tap: nothing named \"" + event.target + "\" on screen");
+    return;
+  }
+  const engine::Size size = node->getContentSize();
+  const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  note(engine::formatString("tap \"%s\" at (%.0f, %.0f)", event.target.c_str(), centre.x, centre.y));
+  const int id = nextTouchId_++;
+  engine::Director::getInstance()->queueTouch(engine::TouchPhase::Began, id, centre);
+  touchUpPending_ = true;
+  touchUpId_ = id;
+  touchUpX_ = centre.x;
+  touchUpY_ = centre.y;
 }
 
 void Host::deliverDueEvents() {
+  engine::Director* director = engine::Director::getInstance();
+  if (touchUpPending_) {
+    touchUpPending_ = false;
+    director->queueTouch(engine::TouchPhase::Ended, touchUpId_, engine::Vec2(touchUpX_, touchUpY_));
+    return;  // the next input waits for the lift's frame
+  }
   // Everything due by the end of the coming frame goes into its input step.
   double horizon = now() + 1e-6;
   while (!due_.empty() && due_.front().at <= horizon) {
     ScenarioEvent event = due_.front().event;
     due_.erase(due_.begin());
-    engine::Director::getInstance()->queueInput([this, event] { deliver(event); });
+    switch (event.kind) {
+      case ScenarioEvent::Kind::EVENT: director->queueInput([this, event] { deliver(event); }); break;
+      case ScenarioEvent::Kind::TYPE: director->queueInput([this, event] { typeInto(event); }); break;
+      case ScenarioEvent::Kind::TAP:
+        tap(event);
+        return;  // a tap takes this frame and the next
+    }
   }
 }
 
@@ -98,12 +207,61 @@ void Host::snapshot(const std::string& label) {
   }
 }
 
+void Host::loadCatalogue() {
+  std::string path = options_.cataloguePath.empty() ? findHostPath("assets/catalogue.json", "") : options_.cataloguePath;
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  frames->setPlaceholderSize(kPlaceholderSize);
+  std::string text;
+  if (path.empty() || !readFile(path, text) || !frames->loadCatalogue(text)) {
+    note("no asset catalogue: every picture is a placeholder");
+    return;
+  }
+  note("asset catalogue " + path);
+}
+
+bool Host::checkExpectations() {
+  bool ok = true;
+  engine::Scene* scene = shownScene();
+  if (!scenario_.expectScreen.empty()) {
+    const std::string screen = screenName(scene);
+    if (screen == scenario_.expectScreen) {
+      note("expected screen " + screen + ": reached");
+    } else {
+      note("expected screen " + scenario_.expectScreen + ", but the run ended on " + screen);
+      ok = false;
+    }
+  }
+  for (const std::string& text : scenario_.expectTexts) {
+    if (findNode(scene, text)) {
+      note("expected text \"" + text + "\": shown");
+    } else {
+      note("expected text \"" + text + "\": not shown");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 int Host::run() {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   engine::Random::seed(1);
   note(engine::formatString("scenario \"%s\": frame %gx%g, %g s", scenario_.name.c_str(), scenario_.frameWidth,
                             scenario_.frameHeight, scenario_.duration));
+
+  FixtureServer server;
+  if (!scenario_.http.empty()) {
+    std::string fixtures = options_.fixturesDir.empty() ? findHostPath("fixtures", "") : options_.fixturesDir;
+    std::string error;
+    if (!server.start(scenario_.http, fixtures, options_.apiAddress, error)) {
+      note("API server: " + error);
+      return 1;
+    }
+    note(engine::formatString("API server on %s:%d with %zu routes", options_.apiAddress.c_str(), FixtureServer::PORT,
+                              scenario_.http.size()));
+    GameUtils::setApiHost(options_.apiAddress);
+  }
+  loadCatalogue();
 
   engine::GLView* view = engine::GLView::create("host");
   view->setFrameSize(scenario_.frameWidth, scenario_.frameHeight);
@@ -112,12 +270,20 @@ int Host::run() {
   view->setDesignResolutionSize(scenario_.frameWidth, scenario_.frameHeight, engine::ResolutionPolicy::SHOW_ALL);
   director->setAnimationInterval(kFrame);
   director->setSceneChangeObserver([this](engine::Scene* scene) {
-    note(std::string("scene entered: ") + (scene ? scene->typeName() : "(none)"));
-    snapshot(scene ? scene->typeName() : "none");
+    const std::string screen = screenName(scene);
+    const std::string type = scene ? scene->typeName() : "(none)";
+    note("scene entered: " + type + (screen != type ? " (" + screen + ")" : ""));
+    // A transition shows the old screen: the snapshot waits for the screen it leads to.
+    if (!dynamic_cast<engine::TransitionScene*>(scene)) snapshot(screen);
   });
 
   if (launchHook_) launchHook_();
   engine::AutoreleasePool::drain();
+  if (!scenario_.http.empty()) {
+    // Each frame's HTTP step waits for the loopback server, so a reply always arrives in
+    // the frame after its request, whatever the machine's speed.
+    director->setHttpPoller([] { engine::HttpClient::getInstance()->pollUntilIdle(kHttpWaitMillis); });
+  }
 
   long frames = std::lround(scenario_.duration * 60.0);
   for (long i = 0; i < frames; ++i) {
@@ -129,11 +295,15 @@ int Host::run() {
                             static_cast<unsigned long long>(director->getTotalFrames()),
                             running ? running->typeName() : "(none)", due_.size()));
   snapshot("final");
+  const bool ok = checkExpectations();
+  server.stop();
+  for (const std::string& route : server.served()) note("API server answered " + route);
   director->reset();
-  return 0;
+  engine::HttpClient::getInstance()->cancelAll();
+  return ok ? 0 : 1;
 }
 
-std::string findScenario(const std::string& name, const std::string& executablePath) {
+std::string findHostPath(const std::string& relative, const std::string& executablePath) {
   std::vector<std::string> roots;
   if (const char* env = std::getenv("GC_SOURCE_DIR")) roots.push_back(env);
 #ifdef GC_HOST_SOURCE_DIR
@@ -146,12 +316,18 @@ std::string findScenario(const std::string& name, const std::string& executableP
     dir += "/..";
   }
   for (const std::string& root : roots) {
-    for (const char* sub : {"/host/scenarios/", "/scenarios/"}) {
-      std::string candidate = root + sub + name;
+    for (const char* sub : {"/host/", "/"}) {
+      std::string candidate = root + sub + relative;
       if (fileExists(candidate)) return candidate;
     }
   }
   return std::string();
+}
+
+std::string findScenario(const std::string& name, const std::string& executablePath) {
+  std::string path = findHostPath("scenarios/" + name, executablePath);
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
 }
 
 }  // namespace host

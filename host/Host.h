@@ -17,6 +17,14 @@ struct HostOptions {
   std::string snapshotDir;
   // Also print each trace line to stdout as it happens.
   bool echo = false;
+  // The fixture files of the scenario's API server and the asset catalogue (frame sizes of
+  // the screens' pictures); empty: host/fixtures and host/assets/catalogue.json of the
+  // source tree.
+  std::string fixturesDir;
+  std::string cataloguePath;
+  // The loopback address of the scenario's API server (port 9000), which the library's
+  // API host setting is pointed at. Tests running side by side use addresses of their own.
+  std::string apiAddress = "127.0.0.1";
 };
 
 class Host {
@@ -56,6 +64,11 @@ class Host {
   void note(const std::string& line);
   void deliverDueEvents();
   void deliver(const ScenarioEvent& event);
+  void typeInto(const ScenarioEvent& event);
+  void tap(const ScenarioEvent& event);
+  void loadCatalogue();
+  // The scenario's expectations about where the run ended; false when one fails.
+  bool checkExpectations();
   void snapshot(const std::string& label);
   double now() const;
 
@@ -66,10 +79,18 @@ class Host {
   std::vector<Due> due_;  // in delivery order
   std::vector<std::string> trace_;
   int snapshots_ = 0;
+  int nextTouchId_ = 1;
+  // A tap's lift, delivered in the frame after its touch.
+  bool touchUpPending_ = false;
+  int touchUpId_ = 0;
+  float touchUpX_ = 0.f;
+  float touchUpY_ = 0.f;
 };
 
 // Finds host/scenarios/<name> from the source tree: $GC_SOURCE_DIR, the build's source
 // folder, the working folder and the folders above the executable are tried in turn.
 std::string findScenario(const std::string& name, const std::string& executablePath);
+// Finds host/<relative> (a file or a folder) the same way.
+std::string findHostPath(const std::string& relative, const std::string& executablePath);
 
 }  // namespace host

@@ -10,6 +10,39 @@
 namespace host {
 namespace {
 
+bool readAt(const Json::Value& v, ScenarioEvent& out, std::string& error) {
+  if (!v["at"].isNumeric() || v["at"].asDouble() < 0.0) {
+    error = "\"at\" must be a number of seconds, not negative";
+    return false;
+  }
+  out.at = v["at"].asDouble();
+  return true;
+}
+
+// {"at": s, "type": {"field": ..., "text": ...}} or {"at": s, "tap": ...}.
+bool readInput(const Json::Value& v, ScenarioEvent& out, std::string& error) {
+  if (!readAt(v, out, error)) return false;
+  if (v.isMember("tap")) {
+    if (!v["tap"].isString() || v["tap"].asString().empty()) {
+      error = "\"tap\" must name a node";
+      return false;
+    }
+    out.kind = ScenarioEvent::Kind::TAP;
+    out.target = v["tap"].asString();
+    return true;
+  }
+  const Json::Value& type = v["type"];
+  if (!type.isObject() || !type["field"].isString() || !type["text"].isString()) {
+    error = "\"type\" needs a \"field\" and a \"text\"";
+    return false;
+  }
+  out.kind = ScenarioEvent::Kind::TYPE;
+  out.target = type["field"].asString();
+  out.text = type["text"].asString();
+  out.hasText = true;
+  return true;
+}
+
 bool readEvent(const Json::Value& v, const char* timeKey, ScenarioEvent& out, std::string& error) {
   if (!v.isObject()) {
     error = "an event must be an object";
@@ -27,6 +60,23 @@ bool readEvent(const Json::Value& v, const char* timeKey, ScenarioEvent& out, st
     }
     out.hasText = true;
     out.text = v["text"].asString();
+  }
+  if (v.isMember("json")) {
+    if (out.hasText) {
+      error = "an event takes \"text\" or \"json\", not both";
+      return false;
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    out.hasText = true;
+    out.text = Json::writeString(writer, v["json"]);
+  }
+  if (v.isMember("pack")) {
+    if (!v["pack"].isBool()) {
+      error = "\"pack\" must be true or false";
+      return false;
+    }
+    out.pack = v["pack"].asBool();
   }
   if (v.isMember(timeKey)) {
     if (!v[timeKey].isNumeric() || v[timeKey].asDouble() < 0.0) {
@@ -79,6 +129,36 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
     }
     s.duration = root["duration"].asDouble();
   }
+  if (root.isMember("http")) {
+    const Json::Value& http = root["http"];
+    if (!http.isObject()) {
+      error = "\"http\" must map \"METHOD /path\" to a fixture file";
+      return false;
+    }
+    for (const std::string& route : http.getMemberNames()) {
+      if (!http[route].isString() || route.find(' ') == std::string::npos) {
+        error = "\"http\": \"" + route + "\" must be \"METHOD /path\" naming a fixture file";
+        return false;
+      }
+      s.http[route] = http[route].asString();
+    }
+  }
+  if (root.isMember("expect")) {
+    const Json::Value& expect = root["expect"];
+    if (!expect.isObject() || (expect.isMember("screen") && !expect["screen"].isString()) ||
+        (expect.isMember("texts") && !expect["texts"].isArray())) {
+      error = "\"expect\" takes a \"screen\" name and a list of \"texts\"";
+      return false;
+    }
+    s.expectScreen = expect["screen"].asString();
+    for (const Json::Value& text : expect["texts"]) {
+      if (!text.isString()) {
+        error = "\"expect\": every text must be a string";
+        return false;
+      }
+      s.expectTexts.push_back(text.asString());
+    }
+  }
   const Json::Value& steps = root["steps"];
   if (!steps.isNull() && !steps.isArray()) {
     error = "\"steps\" must be a list";
@@ -106,6 +186,14 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
       continue;
     }
     ScenarioEvent event;
+    if (step.isObject() && step.isMember("at") && (step.isMember("type") || step.isMember("tap"))) {
+      if (!readInput(step, event, error)) {
+        error = where + error;
+        return false;
+      }
+      s.timedEvents.push_back(event);
+      continue;
+    }
     if (!step.isObject() || !step.isMember("at")) {
       error = where + "needs \"at\" (a timed event) or \"on\" (a reply to a command)";
       return false;

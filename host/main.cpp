@@ -1,9 +1,13 @@
 // gamecore_host [SCENARIO.json] [--snapshots DIR] [--quiet]
-// Runs the library headless on a scenario (default: host/scenarios/default.json) and
-// prints the trace.
+// Runs the library headless on a scenario (default: host/scenarios/default.json), prints
+// the trace and writes an SVG snapshot of each screen it passed (by default into a folder
+// of the system's temporary directory). The exit code is 1 when the scenario's
+// expectations fail.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "Host.h"
 #include "LibraryLink.h"
@@ -36,6 +40,15 @@ int main(int argc, char** argv) {
   if (!host::loadScenarioFile(scenarioPath, scenario, error)) {
     std::fprintf(stderr, "host: %s\n", error.c_str());
     return 1;
+  }
+  if (options.snapshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    const std::filesystem::path dir = temp / "gamecore_host" / (scenario.name.empty() ? "scenario" : scenario.name);
+    // The folder is the host's own: the pictures of an earlier run go first.
+    std::filesystem::remove_all(dir, ec);
+    options.snapshotDir = dir.string();
   }
   host::Host h(scenario, options);
   host::LibraryLink link(h);

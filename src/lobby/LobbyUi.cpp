@@ -4,12 +4,15 @@
 
 #include "core/GameUtils.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace lobbyui {
 
 engine::Sprite* sprite(const std::string& picture) {
-  engine::Sprite* s = engine::Sprite::create(picture);
-  if (!s) s = engine::Sprite::createWithSpriteFrameName(picture);
+  // Packed pictures are sprite frames; a loose file is the exception.
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  engine::Sprite* s = frames->hasSpriteFrame(picture) ? engine::Sprite::createWithSpriteFrameName(picture)
+                                                      : engine::Sprite::create(picture);
   if (!s) s = engine::Sprite::create();
   // Named by its picture, so the host's scenarios and the tests can find it.
   if (s->getName().empty()) s->setName(picture);
@@ -17,8 +20,10 @@ engine::Sprite* sprite(const std::string& picture) {
 }
 
 engine::ui::Scale9Sprite* scale9(const std::string& picture) {
-  engine::ui::Scale9Sprite* s = engine::ui::Scale9Sprite::create(picture);
-  if (!s) s = engine::ui::Scale9Sprite::createWithSpriteFrameName(picture);
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  engine::ui::Scale9Sprite* s = frames->hasSpriteFrame(picture)
+                                    ? engine::ui::Scale9Sprite::createWithSpriteFrameName(picture)
+                                    : engine::ui::Scale9Sprite::create(picture);
   if (!s) s = engine::ui::Scale9Sprite::create();
   if (s->getName().empty()) s->setName(picture);
   return s;

@@ -29,16 +29,15 @@ class HostTest : public testing::Test {
   void TearDown() override { testsupport::EngineHarness::resetEngine(); }
 };
 
-TEST_F(HostTest, DefaultScenarioRunsTwoSecondsOfAnEmptySceneAndEnds) {
-  std::string path = host::findScenario("default.json", "");
-  ASSERT_FALSE(path.empty());
+TEST_F(HostTest, ScenarioRunsItsDurationOfAnEmptySceneAndEnds) {
   Scenario scenario;
   std::string error;
-  ASSERT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
+  ASSERT_TRUE(host::parseScenario(R"({"name": "default", "frame": [1280, 720], "duration": 2.0})", scenario, error))
+      << error;
   Host h(scenario, HostOptions());
   EXPECT_EQ(h.run(), 0);
-  EXPECT_THAT(h.traceText(), HasSubstr("[  0.000] scenario \"default\": frame 1280x720, 2 s\n"
-                                       "[  0.000] scene entered: Scene\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("[  0.000] scenario \"default\": frame 1280x720, 2 s\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("[  0.000] scene entered: Scene\n"));
   EXPECT_THAT(h.trace().back(), HasSubstr("end: 120 frames, running scene Scene, 0 events not delivered"));
 }
 

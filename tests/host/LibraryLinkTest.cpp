@@ -32,10 +32,12 @@ TEST_F(LibraryLinkTest, DefaultScenarioLaunchesTheLibraryThroughItsStartUp) {
   host::Scenario scenario;
   std::string error;
   ASSERT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
-  host::Host h(scenario, host::HostOptions());
+  host::HostOptions options;
+  options.apiAddress = "127.0.0.30";
+  host::Host h(scenario, options);
   host::LibraryLink link(h);
   EXPECT_EQ(h.run(), 0);
-  EXPECT_THAT(h.traceText(), HasSubstr("scene entered: Scene"));
+  EXPECT_THAT(h.traceText(), HasSubstr("scene entered: Scene (LoadingScene)"));
 }
 
 TEST_F(LibraryLinkTest, ScenarioEventsGoThroughTheBusAndCommandsReleaseReplies) {

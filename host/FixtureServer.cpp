@@ -1,0 +1,83 @@
+#include "FixtureServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream text;
+  text << file.rdbuf();
+  out = text.str();
+  return true;
+}
+
+}  // namespace
+
+FixtureServer::FixtureServer()
+    : served_(std::make_shared<std::vector<std::string>>()), servedMutex_(std::make_shared<std::mutex>()) {}
+
+FixtureServer::~FixtureServer() { stop(); }
+
+bool FixtureServer::start(const std::map<std::string, std::string>& routes, const std::string& fixturesDir,
+                          const std::string& address, std::string& error) {
+  server_ = std::make_unique<httplib::Server>();
+  for (const auto& [route, fixture] : routes) {
+    const size_t space = route.find(' ');
+    const std::string method = route.substr(0, space);
+    const std::string path = route.substr(space + 1);
+    std::string body;
+    if (!readFile(fixturesDir + "/" + fixture, body)) {
+      error = "cannot read fixture " + fixturesDir + "/" + fixture;
+      server_.reset();
+      return false;
+    }
+    auto served = served_;
+    auto mutex = servedMutex_;
+    httplib::Server::Handler handler = [body, route, served, mutex](const httplib::Request&, httplib::Response& res) {
+      {
+        std::lock_guard<std::mutex> lock(*mutex);
+        served->push_back(route);
+      }
+      res.set_content(body, "application/json; charset=utf-8");
+    };
+    if (method == "GET") {
+      server_->Get(path, handler);
+    } else if (method == "POST") {
+      server_->Post(path, handler);
+    } else {
+      error = "unknown method in route \"" + route + "\"";
+      server_.reset();
+      return false;
+    }
+  }
+  if (!server_->bind_to_port(address.c_str(), PORT)) {
+    error = "cannot listen on " + address + ":" + std::to_string(PORT);
+    server_.reset();
+    return false;
+  }
+  httplib::Server* server = server_.get();
+  thread_ = std::thread([server] { server->listen_after_bind(); });
+  // This version has no wait-until-ready: wait for the loop to run.
+  for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return true;
+}
+
+void FixtureServer::stop() {
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+std::vector<std::string> FixtureServer::served() const {
+  std::lock_guard<std::mutex> lock(*servedMutex_);
+  return *served_;
+}
+
+}  // namespace host

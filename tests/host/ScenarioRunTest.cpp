@@ -1,0 +1,152 @@
+// The host's three scenarios run end to end against the embedded API server, and the
+// scenario steps that type, tap and pack.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Host.h"
+#include "LibraryLink.h"
+#include "Scenario.h"
+#include "core/GameUtils.h"
+#include "engine/Base64.h"
+#include "platform/RecordingJavaBridge.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ScenarioRunTest : public testing::Test {
+ protected:
+  void TearDown() override { testsupport::EngineHarness::resetEngine(); }
+
+  // Runs a scenario file of host/scenarios with its own loopback address and snapshot folder.
+  int runFile(const std::string& name, const std::string& address) {
+    std::string path = host::findScenario(name, "");
+    EXPECT_FALSE(path.empty()) << name;
+    host::Scenario scenario;
+    std::string error;
+    EXPECT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
+    snapshots = testing::TempDir() + "/scenario-" + name;
+    std::filesystem::remove_all(snapshots);
+    host::HostOptions options;
+    options.apiAddress = address;
+    options.snapshotDir = snapshots;
+    host::Host h(scenario, options);
+    host::LibraryLink link(h);
+    const int code = h.run();
+    trace = h.traceText();
+    gameLogins = link.bridge().countOf("sendGameLogin");
+    return code;
+  }
+  bool snapshotOf(const std::string& screen) const {
+    for (const auto& entry : std::filesystem::directory_iterator(snapshots)) {
+      if (entry.path().filename().string().find(screen + ".svg") != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::string snapshots;
+  std::string trace;
+  size_t gameLogins = 0;
+};
+
+TEST_F(ScenarioRunTest, DefaultLogsInTheDemoAccountAndEndsInTheTienLenLobby) {
+  EXPECT_EQ(runFile("default.json", "127.0.0.31"), 0) << trace;
+  EXPECT_THAT(trace, HasSubstr("typed 6 bytes into \"Tên đăng nhập\""));
+  EXPECT_THAT(trace, HasSubstr("tap \"Đăng nhập\""));
+  EXPECT_THAT(trace, HasSubstr("event 57 delivered"));
+  EXPECT_THAT(trace, HasSubstr("scene entered: Scene (LobbyScene)"));
+  EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
+  EXPECT_THAT(trace, HasSubstr("API server answered GET /game/bootstrap"));
+  EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/login"));
+  EXPECT_EQ(gameLogins, 1u);
+  for (const char* screen : {"LoadingScene", "LoginScene", "LobbyScene", "final"}) {
+    EXPECT_TRUE(snapshotOf(screen)) << screen;
+  }
+  // The typed password stays out of the trace.
+  EXPECT_EQ(trace.find("demo123"), std::string::npos);
+}
+
+TEST_F(ScenarioRunTest, RegisterCreatesTheAccountAndItsAutomaticLogInReachesTheLobby) {
+  EXPECT_EQ(runFile("register.json", "127.0.0.32"), 0) << trace;
+  EXPECT_THAT(trace, HasSubstr("scene entered: Scene (RegisterScene)"));
+  EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/register"));
+  EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/login"));
+  EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
+  EXPECT_TRUE(snapshotOf("RegisterScene"));
+}
+
+TEST_F(ScenarioRunTest, RecoverPasswordSendsTheResetAndShowsItsMessage) {
+  EXPECT_EQ(runFile("recover-password.json", "127.0.0.33"), 0) << trace;
+  EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/resetPasswordUsingTel"));
+  EXPECT_THAT(trace, HasSubstr("expected text \"Đổi mật khẩu thành công\": shown"));
+  EXPECT_TRUE(snapshotOf("ForgotPasswordScene"));
+}
+
+TEST_F(ScenarioRunTest, UnmetExpectationFailsTheRun) {
+  host::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(host::parseScenario(R"({"duration": 0.5, "expect": {"screen": "LobbyScene", "texts": ["VIP"]}})",
+                                  scenario, error))
+      << error;
+  host::Host h(scenario, host::HostOptions());
+  EXPECT_EQ(h.run(), 1);
+  EXPECT_THAT(h.traceText(), HasSubstr("expected screen LobbyScene, but the run ended on Scene"));
+  EXPECT_THAT(h.traceText(), HasSubstr("expected text \"VIP\": not shown"));
+}
+
+TEST_F(ScenarioRunTest, PackedEventsArriveAsZlibAndBase64OfTheirJson) {
+  host::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(host::parseScenario(R"({"duration": 0.2,
+      "steps": [{"at": 0.0, "event": 57, "pack": true, "json": {"listGames": []}},
+                {"at": 0.0, "event": 58, "json": {"a": 1}}]})",
+                                  scenario, error))
+      << error;
+  host::Host h(scenario, host::HostOptions());
+  std::vector<std::string> texts;
+  h.setGameEventHook([&](int, const std::string* text) { texts.push_back(text ? *text : "-"); });
+  EXPECT_EQ(h.run(), 0);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(GameUtils::decompressZlibBase64(texts[0].c_str()), R"({"listGames":[]})");
+  EXPECT_EQ(texts[1], R"({"a":1})");
+}
+
+TEST_F(ScenarioRunTest, InputStepsAndRoutesAreChecked) {
+  struct Case {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {R"({"steps": [{"at": 1, "tap": ""}]})", "step 1: \"tap\" must name a node"},
+      {R"({"steps": [{"at": 1, "type": {"field": "x"}}]})", "step 1: \"type\" needs a \"field\" and a \"text\""},
+      {R"({"steps": [{"at": -1, "tap": "x"}]})", "step 1: \"at\" must be a number of seconds, not negative"},
+      {R"({"steps": [{"at": 1, "event": 5, "pack": 1}]})", "step 1: \"pack\" must be true or false"},
+      {R"({"steps": [{"at": 1, "event": 5, "text": "a", "json": 1}]})",
+       "step 1: an event takes \"text\" or \"json\", not both"},
+      {R"({"http": {"/game/bootstrap": "b.json"}})",
+       "\"http\": \"/game/bootstrap\" must be \"METHOD /path\" naming a fixture file"},
+      {R"({"expect": {"texts": "VIP"}})", "\"expect\" takes a \"screen\" name and a list of \"texts\""},
+  };
+  for (const Case& c : cases) {
+    host::Scenario scenario;
+    std::string error;
+    EXPECT_FALSE(host::parseScenario(c.json, scenario, error)) << c.json;
+    EXPECT_EQ(error, c.error) << c.json;
+  }
+  host::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(host::parseScenario(R"({"steps": [{"at": 2, "tap": "Đăng nhập"},
+      {"at": 1, "type": {"field": "Mật khẩu", "text": "abc"}}]})",
+                                  scenario, error));
+  ASSERT_EQ(scenario.timedEvents.size(), 2u);
+  EXPECT_EQ(scenario.timedEvents[0].kind, host::ScenarioEvent::Kind::TYPE);
+  EXPECT_EQ(scenario.timedEvents[0].target, "Mật khẩu");
+  EXPECT_EQ(scenario.timedEvents[1].kind, host::ScenarioEvent::Kind::TAP);
+}
+
+}  // namespace
