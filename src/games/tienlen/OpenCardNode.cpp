@@ -43,10 +43,13 @@ void OpenCardNode::displayForCard(Card* shown) {
   if (!cardSprite) return;
   if (shown) {
     cardSprite->setSpriteFrame("card_" + std::to_string(shown->getCardId()) + ".png");
+    // Named after its card so a scripted tap can find it.
+    cardSprite->setName("card_" + std::to_string(shown->getCardId()));
     cardSprite->setVisible(!shown->isNew());
     applyTint();
   } else {
     cardSprite->setVisible(false);
+    cardSprite->setName("");
   }
 }
 
