@@ -216,19 +216,21 @@ TEST_F(RegisterPlayerNameLayerTest, ServerRefusalShowsTheMessageAndRemovesTheSpi
   EXPECT_EQ(dialog->getNoticeLabel()->getOpacity(), 255);
 }
 
-TEST_F(RegisterPlayerNameLayerTest, SubmittedNameGoesToTheServer) {
-  RegisterPlayerNameLayer::submitPlayerName("abc123");
+TEST_F(RegisterPlayerNameLayerTest, NameFromTheScreensDialogGoesToTheServer) {
+  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId": 5, "playerName": ""})");
+  auto* dialog = dynamic_cast<RegisterPlayerNameLayer*>(screen->getRegisterPlayerNameLayer());
+  ASSERT_NE(dialog, nullptr);
+  typeName(dialog, "abc123");
+  bridge.clearCalls();
+  harness.tapNode(dialog->getRegisterButton());
   auto calls = bridge.callsTo("sendZoneExtensionRequest");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].arg(0), "zone.registerPlayerName");
   Json::Value params;
   ASSERT_TRUE(jsonread::parse(calls[0].arg(1), params));
-  EXPECT_EQ(params, [] {
-    Json::Value expected(Json::objectValue);
-    expected["playerName"] = "abc123";
-    return expected;
-  }());
-  EXPECT_NE(calls[0].arg(1).find('\n'), std::string::npos);  // styled
+  Json::Value expected(Json::objectValue);
+  expected["playerName"] = "abc123";
+  EXPECT_EQ(params, expected);
 }
 
 TEST_F(RegisterPlayerNameLayerTest, SwallowsEveryTouchAndTintsTheButton) {

@@ -1,11 +1,7 @@
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 
-#include <json/json.h>
-
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
-#include "core/JsonRead.h"
-#include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/ActionsLook.h"
 #include "engine/Director.h"
@@ -31,12 +27,6 @@ void RegisterPlayerNameLayer::installInto(ScreenFactory& factory) {
   factory.onErrorWhileRegisterPlayerName = [](engine::Node* dialog, const char* text) {
     if (auto* nameDialog = dynamic_cast<RegisterPlayerNameLayer*>(dialog)) nameDialog->onErrorWhileRegisterPlayerName(text);
   };
-}
-
-void RegisterPlayerNameLayer::submitPlayerName(const char* playerName) {
-  Json::Value params(Json::objectValue);
-  params["playerName"] = playerName ? playerName : "";
-  NativeHelper::sendZoneExtensionRequest("zone.registerPlayerName", jsonread::writeStyled(params).c_str());
 }
 
 bool RegisterPlayerNameLayer::init() { return engine::Layer::init(); }

@@ -26,8 +26,6 @@ class RegisterPlayerNameLayer : public GameBaseLayer, public engine::ui::EditBox
 
   // Fills the screen factory's player-name slots with this dialog.
   static void installInto(ScreenFactory& factory);
-  // Sends the chosen name to the game server ("zone.registerPlayerName").
-  static void submitPlayerName(const char* playerName);
 
   // The server refused the name: the spinner goes and the text shows as the notice.
   void onErrorWhileRegisterPlayerName(const char* text);
