@@ -145,6 +145,7 @@ TEST_F(RegisterPlayerNameLayerTest, Layout) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->getFontSize(), 44);
   EXPECT_EQ(label->getPosition(), engine::Vec2(140, 0.55f * 90));
+  EXPECT_TRUE(harness.writeSnapshot(snapshotPath("player_name_dialog.svg")));
 }
 
 TEST_F(RegisterPlayerNameLayerTest, RegistersNoGameEventListener) {

@@ -6,12 +6,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Transition.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/ScreenFactory.h"
 #include "framework/widgets/PopupFrame.h"
 #include "framework/widgets/WidgetStyle.h"
 
@@ -131,9 +128,7 @@ void MenuSettingLayer::signOut() {
   GameUtils::playSoundEffect(SFX_SELECT);
   NativeHelper::disconnectGame();
   GameBaseLayer::clearUserInfo();
-  if (!screenFactory().createLoginScene) return;
-  engine::Scene* login = screenFactory().createLoginScene(false);
-  if (login) engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(SIGN_OUT_FADE_SECONDS, login));
+  GameBaseLayer::openLoginScreen(false, SIGN_OUT_FADE_SECONDS);
 }
 
 void MenuSettingLayer::onExitTransitionDidStart() {
