@@ -22,6 +22,7 @@
 #include "engine/Transition.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
+#include "framework/widgets/SendSMSLayer.h"
 #include "lobby/LobbySeams.h"
 #include "model/EventConfig.h"
 #include "model/GameSetting.h"
@@ -276,9 +277,9 @@ void EventBoxLayer::buttonExecuteClicked() {
     case 2: fadeTo(accountScene(lobby::AccountScreen::SHOPPING, gameType)); break;
     case 3:
     case 9:
-      if (!telActivated && settings && lobby::lobbySeams().createSendSMSLayer) {
-        if (engine::Node* dialog = lobby::lobbySeams().createSendSMSLayer(
-                "ĐĂNG KÝ BẢO MẬT SỐ ĐIỆN THOẠI", settings->getListActiveSMSSyntaxs(), false, true)) {
+      if (!telActivated && settings) {
+        if (SendSMSLayer* dialog = SendSMSLayer::create("ĐĂNG KÝ BẢO MẬT SỐ ĐIỆN THOẠI",
+                                                        settings->getListActiveSMSSyntaxs(), false, true)) {
           addChild(dialog, kZOrderSmsDialog);
         }
       }

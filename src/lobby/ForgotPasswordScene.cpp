@@ -6,7 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "lobby/AccountRules.h"
-#include "lobby/LobbySeams.h"
+#include "framework/widgets/SendSMSLayer.h"
 #include "lobby/LoginScene.h"
 #include "model/BootStrapResponse.h"
 
@@ -100,9 +100,8 @@ void ForgotPasswordScene::afterReturn(engine::ui::EditBox*) {
 
 void ForgotPasswordScene::buttonRegisterOTPClicked() {
   BootStrapResponse* bootstrap = getBootStrapInfo();
-  if (!bootstrap || !lobby::lobbySeams().createSendSMSLayer) return;
-  if (engine::Node* dialog =
-          lobby::lobbySeams().createSendSMSLayer("GỬI SMS LẤY MÃ OTP", bootstrap->getOtpListSyntaxs(), true, false)) {
+  if (!bootstrap) return;
+  if (SendSMSLayer* dialog = SendSMSLayer::create("GỬI SMS LẤY MÃ OTP", bootstrap->getOtpListSyntaxs(), true, false)) {
     addChild(dialog, kZOrderSmsDialog);
   }
 }

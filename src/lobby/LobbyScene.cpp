@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "framework/ScreenFactory.h"
+#include "framework/widgets/MenuSettingLayer.h"
 #include "lobby/Annoucement.h"
 #include "lobby/EventBoxLayer.h"
 #include "lobby/LobbySeams.h"
@@ -205,8 +206,7 @@ void LobbyScene::buttonAvatarClicked() {
 
 void LobbyScene::buttonMenuClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  if (!lobby::lobbySeams().createMenuSettingLayer) return;
-  if (engine::Node* menu = lobby::lobbySeams().createMenuSettingLayer()) addChild(menu, kZOrderMenu);
+  if (MenuSettingLayer* menu = MenuSettingLayer::create()) addChild(menu, kZOrderMenu);
 }
 
 void LobbyScene::buttonAddZuboClicked() { buttonShoppingClicked(); }

@@ -7,7 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/LobbySeams.h"
+#include "framework/widgets/AvatarSprite.h"
 #include "lobby/RoomSprite.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
@@ -90,8 +90,9 @@ void LobbyScene::createHeaderGUI() {
   back->setAnchorPoint(engine::Vec2(0.f, 0.5f));
   back->setPosition(o.x + 10, centreY);
 
-  if (lobby::lobbySeams().createAvatar) avatar = lobby::lobbySeams().createAvatar(profile);
+  avatar = AvatarSprite::create(profile);
   if (!avatar) {
+    // Without a profile: the frame alone.
     engine::Sprite* frame = lobbyui::sprite("avatar_frame.png");
     engine::Label* name = lobbyui::ttf(profile ? profile->getPlayerName() : "", 26);
     name->setAnchorPoint(engine::Vec2(0.f, 0.5f));

@@ -461,6 +461,14 @@ TEST_F(RegisterSceneTest, MissingBootstrapIsFetchedBeforeTheRegistration) {
   EXPECT_EQ(countAwaiting("/auth/register"), 1u);
 }
 
+TEST_F(RegisterSceneTest, UnreadableBootstrapReplyStopsTheRegistration) {
+  RegisterScene* reg = open();
+  fill(reg, "newplayer", "abc123", "abc123");
+  tapNode(reg->getRegisterButton());
+  reply("/game/bootstrap", 200, R"({"error":0,"data":"x"})");
+  EXPECT_EQ(countAwaiting("/auth/register"), 0u);
+}
+
 TEST_F(RegisterSceneTest, CancelFadesToTheLogInScreenWithoutAutomaticLogIn) {
   RegisterScene* reg = open();
   tapNode(reg->getCancelButton());
@@ -514,6 +522,18 @@ TEST_F(ForgotPasswordSceneTest, StaleBootstrapFirstThenTheResetAndItsMessage) {
   EXPECT_EQ(body["newPass"].asString(), "abc123");
   reply("/auth/resetPasswordUsingTel", 200, R"({"error":0,"message":"Đổi mật khẩu thành công","data":{}})");
   EXPECT_EQ(popupTitle(), "Thông báo");
+}
+
+TEST_F(ForgotPasswordSceneTest, OtpButtonOpensTheSmsDialogOnlyWithABootstrapRecord) {
+  ForgotPasswordScene* s = open();
+  const size_t before = s->getChildrenCount();
+  tapNode(s->getOtpButton());
+  EXPECT_EQ(s->getChildrenCount(), before);
+  holdBootstrap();
+  tapNode(s->getOtpButton());
+  bool found = false;
+  for (engine::Node* child : s->getChildren()) found = found || std::string(child->typeName()) == "SendSMSLayer";
+  EXPECT_TRUE(found);
 }
 
 TEST_F(ForgotPasswordSceneTest, RuleViolationShowsOnTheStrip) {

@@ -361,6 +361,27 @@ TEST_F(LobbySceneTest, PhoneSecurityEventsWhenThePhoneIsActivated) {
   EXPECT_EQ(box->getChildrenCount(), children);
 }
 
+TEST_F(LobbySceneTest, PhoneSecurityEventOpensTheSmsDialogInThePopup) {
+  LobbyScene* lobby = openLobby();
+  send(GAME_EVENT_EVENT_INFO, eventList(1, 3));
+  harness.step();
+  EventBoxLayer* box = eventBox(lobby);
+  box->buttonExecuteClicked();
+  bool found = false;
+  for (engine::Node* child : box->getChildren()) found = found || std::string(child->typeName()) == "SendSMSLayer";
+  EXPECT_TRUE(found);
+}
+
+TEST_F(LobbySceneTest, MenuButtonAddsTheSettingsMenu) {
+  LobbyScene* lobby = openLobby();
+  tapNode(lobby->getButton("btn_menu.png"));
+  bool found = false;
+  for (engine::Node* child : lobby->getChildren()) {
+    found = found || (std::string(child->typeName()) == "MenuSettingLayer" && child->getLocalZOrder() == 9);
+  }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(LobbySceneTest, ShopEventFadesToTheShopWithTheLobbysGameType) {
   LobbyScene* lobby = openLobby();
   send(GAME_EVENT_EVENT_INFO, eventList(1, 2));
