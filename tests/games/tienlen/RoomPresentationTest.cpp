@@ -346,16 +346,60 @@ TEST_F(RoomPresentationTest, TheLastThrowOfTheGameLeadsToTheResults) {
   EXPECT_EQ(room->getPreviousRoundCards()[0]->getSpriteFrameName(), "Tala_hidden_player_cards.png");
 }
 
-TEST_F(RoomPresentationTest, SnapshotsOfTheRoom) {
-  startGame();
-  send(64, privateCardsJson(thirteen(2), false));
+TEST_F(RoomPresentationTest, SnapshotsAtTheDealMidGameAndResultsShowNothingOverlapping) {
+  auto write = [&](const std::string& name) {
+    const std::string path = ::testing::TempDir() + "tlmn_room_" + name + ".svg";
+    EXPECT_TRUE(harness.writeSnapshot(path)) << path;
+  };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+  };
+  BoardSpec board;
+  board.seats = {{kMe, ACTION_LEAD_TURN, true, 20}, {22}, {33}, {44}};
+  sendBoard(board);
+  send(64, privateCardsJson(thirteen(2), true));
+  harness.advance(3.f);
+  write("deal");
+  harness.advance(5.f);
+  sendBoard(board);
   otherPlays({card(7, 0), card(7, 1)}, CARD_SET_PAIR);
   harness.advance(1.f);
-  const std::string path = ::testing::TempDir() + "tlmn_room.svg";
-  ASSERT_TRUE(harness.writeSnapshot(path));
+  write("midgame");
+
+  // Seats, hand row, buttons and the cards on the table keep apart.
+  std::vector<std::pair<std::string, engine::Rect>> boxes;
+  for (int i = 0; i < 4; ++i) boxes.emplace_back("seat " + std::to_string(i), room->getPlayerInfoSprite(i)->getBoundingBox());
+  for (int i = 1; i < 4; ++i) boxes.emplace_back("back " + std::to_string(i), room->getHiddenCardSprite(i)->getBoundingBox());
+  engine::Rect hand = room->getHandSlot(0)->getCardSprite()->getBoundingBox();
+  const engine::Rect last = room->getHandSlot(12)->getCardSprite()->getBoundingBox();
+  hand.size.width = last.origin.x + last.size.width - hand.origin.x;
+  boxes.emplace_back("hand", hand);
+  boxes.emplace_back("pass", room->getPassButton()->getBoundingBox());
+  boxes.emplace_back("play", room->getPlayButton()->getBoundingBox());
+  boxes.emplace_back("reorder", room->getReorderButton()->getBoundingBox());
+  boxes.emplace_back("back button", room->getBackButton()->getBoundingBox());
+  boxes.emplace_back("chat button", room->getChatButton()->getBoundingBox());
+  for (engine::Sprite* tableCard : room->getCurrentRoundCards()) boxes.emplace_back("table card", tableCard->getBoundingBox());
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      if (boxes[a].first == "table card" && boxes[b].first == "table card") continue;  // a play overlaps itself
+      EXPECT_FALSE(overlap(boxes[a].second, boxes[b].second)) << boxes[a].first << " / " << boxes[b].first;
+    }
+
+  BoardSpec end = board;
+  end.seats[0] = {kMe, ACTION_GAME_OVER};
+  end.seats[0].rank = 1;
+  end.seats[0].moneyAdd = "+3,000";
+  end.seats[1] = {22, ACTION_GAME_OVER};
+  end.seats[1].rank = 2;
+  end.seats[1].dustCards = {card(8, 0), card(9, 1), card(10, 2)};
+  sendBoard(end);
+  harness.advance(1.f);
+  write("results");
   const std::string tree = harness.sceneTree();
-  EXPECT_NE(tree.find("PlayerInfoSprite"), std::string::npos);
-  EXPECT_NE(tree.find("card_25.png"), std::string::npos);
+  EXPECT_NE(tree.find("ResultLayer"), std::string::npos);
+  EXPECT_NE(tree.find("card_28.png"), std::string::npos);
 }
 
 }  // namespace
