@@ -16,10 +16,12 @@ void registerTLMNRoom(ScreenFactory& factory) {
   };
   auto otherPings = std::move(factory.roomPingCommand);
   factory.roomPingCommand = [otherPings](GameBaseLayer* layer) -> std::string {
-    if (dynamic_cast<TLMNRoomScene*>(layer)) return TLMNRoomScene::PING_COMMAND;
+    if (isTLMNRoom(layer)) return TLMNRoomScene::PING_COMMAND;
     return otherPings ? otherPings(layer) : std::string();
   };
 }
+
+bool isTLMNRoom(GameBaseLayer* layer) { return dynamic_cast<TLMNRoomScene*>(layer) != nullptr; }
 
 void registerTLMNRoom() { registerTLMNRoom(screenFactory()); }
 

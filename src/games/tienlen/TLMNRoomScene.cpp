@@ -223,11 +223,17 @@ void TLMNRoomScene::onReceivedPublicMessage(const char* text) {
   if (!cards::parseObject(text ? text : "", root)) return;
   jsonread::Reader reader(root);
   int msgType = 0;
-  std::string playerIdText;
   reader.read("msgType", msgType, 0);
-  reader.read("playerId", playerIdText, "");
   if (!reader.ok()) return;
-  const int64_t claimed = GameUtils::convertStringToLong(playerIdText);
+  // The id is written as text; a number is taken as well.
+  const Json::Value& id = root["playerId"];
+  int64_t claimed = 0;
+  if (id.isString())
+    claimed = GameUtils::convertStringToLong(id.asString());
+  else if (id.isIntegral())
+    claimed = id.asInt64();
+  else
+    return;
   int64_t sender = claimed;
   // The Java part stamps the game server's sender of the message as "senderId"; the body's
   // "playerId" is written by the sending client and must agree with it.
@@ -255,9 +261,12 @@ void TLMNRoomScene::onReceivedPublicMessage(const char* text) {
 }
 
 bool TLMNRoomScene::onReceivedRegisterExit(const char* text) {
+  Json::Value answer;
+  const bool readable = cards::parseObject(text ? text : "", answer);
   const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
   unschedule(kExitAnswerKey);
   exitRequestInFlight = false;
+  if (!readable) return false;  // the base has shown the error
   // The server's answer is the state: a refused request leaves the player seated.
   exitRegistered = registered;
   applyExitButtonPicture();

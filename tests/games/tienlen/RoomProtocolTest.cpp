@@ -560,3 +560,25 @@ TEST_F(RoomProtocolTest, TappingACardWhileFollowingSelectsTheHint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, AnUnreadableExitAnswerShowsTheErrorAndNoToast) {
+  openRoom();
+  harness.tapNode(room->getBackButton());
+  send(83, "not json");
+  EXPECT_TRUE(systemErrorShown());
+  EXPECT_FALSE(showsText("Huỷ đăng ký rời phòng"));
+  EXPECT_FALSE(room->isExitRequestInFlight());
+}
+
+TEST_F(RoomProtocolTest, AChatSenderIdGivenAsANumberFindsTheSeat) {
+  openRoom();
+  seatFourPlayers();
+  send(74, R"({"msgType":1,"emotionId":2,"playerId":22})");
+  EXPECT_NE(room->getPlayerInfoSprite(1)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
+  send(74, R"({"msgType":1,"emotionId":2,"playerId":[22]})");
+  EXPECT_FALSE(systemErrorShown());
+}
+
+}  // namespace
