@@ -437,6 +437,56 @@ TEST_F(LobbySceneTest, BackLogsOutAndTapsDuringTheFadeDoNothing) {
   lobby->release();
 }
 
+TEST_F(LobbySceneTest, HeaderAndFooterButtonsOpenTheirScreensWithTheLobbysGameType) {
+  struct Case {
+    const char* button;
+    const char* accountScene;  // "<screen>|<game type>", "" for none
+    int shopping;              // shop scenes made
+    const char* javaCall;      // "" for none
+  } cases[] = {
+      {"avatar", "0|1", 0, ""},
+      {"btn_add_chip.png", "1|1", 0, ""},
+      {"btn_nhiemvu.png", "3|1", 0, ""},
+      {"btn_xephang.png", "4|1", 0, ""},
+      {"btn_thongbao.png", "5|1", 0, ""},
+      {"btn_cuahang.png", "", 1, ""},
+      {"btn_add_zubo.png", "", 1, ""},
+      {"btn_share_facebook.png", "", 0, "shareWithFriends"},
+  };
+  for (const Case& c : cases) {
+    accountScenes.clear();
+    shoppingScenes.clear();
+    bridge.clearCalls();
+    LobbyScene* lobby = openLobby();
+    tapNode(lobby->getButton(c.button));
+    if (*c.accountScene) {
+      ASSERT_EQ(accountScenes.size(), 1u) << c.button;
+      EXPECT_EQ(accountScenes[0], c.accountScene) << c.button;
+      auto* fade = dynamic_cast<engine::TransitionFade*>(harness.runningScene());
+      ASSERT_NE(fade, nullptr) << c.button;
+      EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+    }
+    EXPECT_EQ(shoppingScenes.size(), static_cast<size_t>(c.shopping)) << c.button;
+    if (c.shopping) {
+      EXPECT_EQ(shoppingScenes[0], 1);
+    }
+    if (*c.javaCall) {
+      EXPECT_EQ(bridge.countOf(c.javaCall), 1u) << c.button;
+    }
+    harness.advance(0.6f);
+  }
+}
+
+TEST_F(LobbySceneTest, CashOutWhenDisabledOpensTheHelpLinkAndAgreeingToAddMoneyOpensTheShop) {
+  LobbyScene* lobby = openLobby();
+  lobby->buttonCashOutClicked();
+  ASSERT_EQ(bridge.countOf("openURL"), 1u);
+  EXPECT_EQ(bridge.callsTo("openURL")[0].arg(0), "http://help");
+  lobby->agreeToAddMoney();
+  harness.step();
+  EXPECT_EQ(shoppingScenes, std::vector<int>{1});
+}
+
 TEST_F(LobbySceneTest, LobbyWithoutItsGameShowsOnlyHeaderAndFooter) {
   LobbyScene* lobby = openLobby(R"({"gameType":7})");
   ASSERT_NE(lobby, nullptr);
