@@ -12,7 +12,7 @@ void wireApplication() {
   AppLifecycleScreens screens;
   // One line per subsystem: each fills its own slots of the factory and the lifecycle.
   lobby::installLobbyScreens(screenFactory(), screens);
-  TienLenMienNam::registerTLMNRoom();
+  TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "core/AppLifecycle.h"
 #include "core/GameTypes.h"
 #include "framework/ScreenFactory.h"
 #include "games/tienlen/TLMNRoomScene.h"
 
 namespace TienLenMienNam {
+
+bool isTLMNRoom(GameBaseLayer* layer) { return dynamic_cast<TLMNRoomScene*>(layer) != nullptr; }
 
 void registerTLMNRoom(ScreenFactory& factory) {
   auto otherRooms = std::move(factory.createRoomScene);
@@ -21,8 +24,12 @@ void registerTLMNRoom(ScreenFactory& factory) {
   };
 }
 
-bool isTLMNRoom(GameBaseLayer* layer) { return dynamic_cast<TLMNRoomScene*>(layer) != nullptr; }
-
-void registerTLMNRoom() { registerTLMNRoom(screenFactory()); }
+void registerTLMNRoom(ScreenFactory& factory, AppLifecycleScreens& screens) {
+  registerTLMNRoom(factory);
+  auto otherRooms = std::move(screens.isConnectedRoom);
+  screens.isConnectedRoom = [otherRooms](GameBaseLayer* layer) {
+    return isTLMNRoom(layer) || (otherRooms && otherRooms(layer));
+  };
+}
 
 }  // namespace TienLenMienNam

@@ -1,15 +1,17 @@
 #pragma once
-// Puts the Tiến Lên room into the framework's screen factory: the room of game type 1 and
-// its keep-alive command. The factory's other rooms are kept.
+// Puts the Tiến Lên room into the start-up wiring: the room of game type 1 and its
+// keep-alive command behind the framework's screen factory, and the room among the screens
+// that leave the game server in the background. What the factory and the lifecycle already
+// hold for other screens is kept.
+struct AppLifecycleScreens;
 struct ScreenFactory;
 class GameBaseLayer;
 
 namespace TienLenMienNam {
 
 void registerTLMNRoom(ScreenFactory& factory);
-// Into the process's factory.
-void registerTLMNRoom();
-// True for a Tiến Lên room (the screens that disconnect in the background).
+void registerTLMNRoom(ScreenFactory& factory, AppLifecycleScreens& screens);
+// True for a Tiến Lên room.
 bool isTLMNRoom(GameBaseLayer* layer);
 
 }  // namespace TienLenMienNam

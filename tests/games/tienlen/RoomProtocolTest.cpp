@@ -9,9 +9,11 @@
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/RoomFixture.h"
 #include "games/tienlen/TLMNButtonSprite.h"
+#include "core/AppLifecycle.h"
 #include "core/JsonRead.h"
 #include "engine/Base64.h"
 #include "framework/ScreenFactory.h"
+#include "games/tienlen/TLMNRoomRegistration.h"
 #include "model/PlayerManager.h"
 #include "model/RoomConfig.h"
 
@@ -579,6 +581,21 @@ TEST_F(RoomProtocolTest, AChatSenderIdGivenAsANumberFindsTheSeat) {
   EXPECT_NE(room->getPlayerInfoSprite(1)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
   send(74, R"({"msgType":1,"emotionId":2,"playerId":[22]})");
   EXPECT_FALSE(systemErrorShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, TheRoomLeavesTheGameServerInTheBackground) {
+  AppLifecycleScreens screens;
+  screens.isConnectedRoom = [](GameBaseLayer* layer) { return layer == nullptr; };
+  ScreenFactory factory;
+  TienLenMienNam::registerTLMNRoom(factory, screens);
+  openRoom();
+  ASSERT_TRUE(screens.isConnectedRoom);
+  EXPECT_TRUE(screens.isConnectedRoom(room));
+  EXPECT_TRUE(screens.isConnectedRoom(nullptr));  // the other rooms' answer is kept
 }
 
 }  // namespace
