@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
+#include "framework/widgets/AddMoneyBoxLayer.h"
+#include "framework/widgets/PushMessageLayer.h"
 #include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
 #include "model/PrivateUserProfile.h"
@@ -162,7 +164,10 @@ void GameBaseLayer::onReceivedMessageBoxInfo(const char* text) {
   logWithText("GameBaseLayer::onReceivedMessageBoxInfo", text);
 }
 void GameBaseLayer::onSuccessChangePassword(const char*) {}
-void GameBaseLayer::onReceivedAddMoneyInfo(const char* text) { logWithText("GameBaseLayer::onReceivedAddMoneyInfo", text); }
+void GameBaseLayer::onReceivedAddMoneyInfo(const char* text) {
+  logWithText("GameBaseLayer::onReceivedAddMoneyInfo", text);
+  AddMoneyBoxLayer::showFromGameEvent(this, text);
+}
 void GameBaseLayer::onReceivedPushEventInfo(const char*) {}
 void GameBaseLayer::onChangeGameRoomInfo(const char*) {}
 void GameBaseLayer::onReceivedBetInfo(const char*) {}
@@ -178,6 +183,7 @@ void GameBaseLayer::onFailWhileGetIniviteFBFriends() { showInfoMessage("Có lỗ
 void GameBaseLayer::onFinishGetInviteFBFriends() {}
 void GameBaseLayer::onReceivedPushNotification(const char* text) {
   logWithText("GameBaseLayer::onReceivedPushNotification", text);
+  PushMessageLayer::showFromGameEvent(this, text);
 }
 
 // ---- Tài Xỉu hosting

@@ -40,6 +40,13 @@ class AddMoneyBoxLayerTest : public WidgetScreenTest {
   GameBaseLayer* screen = nullptr;
 };
 
+TEST_F(AddMoneyBoxLayerTest, GameEvent94ShowsThePopupOverTheScreen) {
+  send(GAME_EVENT_ADD_MONEY_INFO, R"({"title": "Quà", "msg": "Chúc mừng", "amount": 5000, "moneyType": 0})");
+  AddMoneyBoxLayer* popup = findPopup(screen);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getLocalZOrder(), AddMoneyBoxLayer::Z_ORDER);
+}
+
 TEST_F(AddMoneyBoxLayerTest, RecordReading) {
   struct Case {
     const char* text;

@@ -30,6 +30,13 @@ class PushMessageLayerTest : public WidgetScreenTest {
   GameBaseLayer* screen = nullptr;
 };
 
+TEST_F(PushMessageLayerTest, GameEvent200ShowsTheBannerOverTheScreen) {
+  send(GAME_EVENT_PUSH_NOTIFICATION, R"({"body": "Bảo trì lúc 23h"})");
+  PushMessageLayer* banner = findBanner(screen);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->getLocalZOrder(), PushMessageLayer::Z_ORDER);
+}
+
 TEST_F(PushMessageLayerTest, RecordReading) {
   PushInfo info;
   ASSERT_TRUE(CJsonSerializer::Deserialize(
