@@ -28,6 +28,8 @@ void OpenCardNode::ensureCardSprite() {
   cardSprite->setPosition(getPosition());
   cardSprite->setScale(cardScale);
   cardSprite->setVisible(false);
+  tapPoint = engine::Node::create();
+  cardSprite->addChild(tapPoint);
   getParent()->addChild(cardSprite, getLocalZOrder());
 }
 
@@ -43,13 +45,16 @@ void OpenCardNode::displayForCard(Card* shown) {
   if (!cardSprite) return;
   if (shown) {
     cardSprite->setSpriteFrame("card_" + std::to_string(shown->getCardId()) + ".png");
-    // Named after its card so a scripted tap can find it.
-    cardSprite->setName("card_" + std::to_string(shown->getCardId()));
+    // The uncovered left part of the card, named after it: where a finger (or a scripted tap)
+    // finds this card rather than the next one lying over its right half.
+    const engine::Size size = cardSprite->getContentSize();
+    tapPoint->setPosition(0.25f * size.width, 0.5f * size.height);
+    tapPoint->setName("card_" + std::to_string(shown->getCardId()));
     cardSprite->setVisible(!shown->isNew());
     applyTint();
   } else {
     cardSprite->setVisible(false);
-    cardSprite->setName("");
+    tapPoint->setName("");
   }
 }
 

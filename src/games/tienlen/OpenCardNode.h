@@ -37,6 +37,7 @@ class OpenCardNode : public engine::Node, public cards::CardSlotView {
   float cardScale = 1.f;
   Card* card = nullptr;
   engine::Sprite* cardSprite = nullptr;  // retained; a child of the slot's parent
+  engine::Node* tapPoint = nullptr;      // a child of the card sprite
   bool selected = false;
   bool gray = false;
 };

@@ -599,3 +599,17 @@ TEST_F(RoomProtocolTest, TheRoomLeavesTheGameServerInTheBackground) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, ACardsNamedTapPointSelectsThatCardNotTheOneOverIt) {
+  startGame({card(5, 1), card(6, 0), card(9, 0)}, leadBoard());
+  engine::Node* point = harness.findByName("card_" + std::to_string(card(6, 0)));
+  ASSERT_NE(point, nullptr);
+  harness.tapNode(point);
+  const CardList selected = room->getPrivateCardManager()->getSelectedCards();
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0]->getCardId(), card(6, 0));
+}
+
+}  // namespace
