@@ -3,6 +3,7 @@
 #include "core/AppLifecycle.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/ScreenFactory.h"
+#include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/tienlen/TLMNRoomRegistration.h"
 #include "lobby/LobbyWiring.h"
 
@@ -11,6 +12,7 @@ namespace app {
 void wireApplication() {
   AppLifecycleScreens screens;
   // One line per subsystem: each fills its own slots of the factory and the lifecycle.
+  RegisterPlayerNameLayer::installInto(screenFactory());
   lobby::installLobbyScreens(screenFactory(), screens);
   TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
   // Last: the framework fills what is left and hands the screens to the lifecycle.
