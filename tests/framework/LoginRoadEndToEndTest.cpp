@@ -25,7 +25,12 @@
 namespace frameworktest {
 namespace {
 
-constexpr const char* kApiAddress = "127.0.0.61";
+// Each test serves the API on an address of its own: ctest runs the tests in parallel, one
+// process each, and two servers on one address and port would share its connections.
+std::string apiAddress() {
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return name == "FromBootstrapToTheLobby" ? "127.0.0.61" : "127.0.0.62";
+}
 constexpr int kApiPort = 9000;  // the API's port in every link
 
 class LoopbackApi {
@@ -46,7 +51,7 @@ class LoopbackApi {
     });
     // One request per connection: stop() then has no idle keep-alive connection to wait for.
     server_.set_keep_alive_max_count(1);
-    bound_ = server_.bind_to_port(kApiAddress, kApiPort);
+    bound_ = server_.bind_to_port(apiAddress(), kApiPort);
     if (bound_) {
       thread_ = std::thread([this] { server_.listen_after_bind(); });
       while (!server_.is_running()) std::this_thread::yield();
@@ -79,7 +84,7 @@ class LoginRoadEndToEndTest : public FrameworkTest {
   void SetUp() override {
     FrameworkTest::SetUp();
     savedHost = GameUtils::getApiHost();
-    GameUtils::setApiHost(kApiAddress);
+    GameUtils::setApiHost(apiAddress());
     engine::HttpClient::getInstance()->setFakeTransportForTesting(false);
     // The Java part answers the game-server log-in with game events on a later frame, as the
     // JNI entry points would deliver them.

@@ -23,11 +23,14 @@ using modeltest::parseOrDie;
 
 constexpr int kIdleBoundMillis = 10000;  // only a bound: the exchange finishes far sooner
 
-// A loopback address of the running test's own (the API port is fixed).
+// A loopback address of the running test's own (the API port is fixed): ctest runs each
+// test in a process of its own, in parallel, and two servers on one address and port would
+// share its connections. Host tests use 127.0.0.30-39, the framework's 127.0.0.61-62.
 std::string testHost() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const size_t h = std::hash<std::string>()(std::string("model.") + info->test_suite_name() + "." + info->name());
-  return "127.0.0." + std::to_string(2 + h % 250);
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  if (name == "BootstrapGoesOutAsGetWithQuery") return "127.0.0.50";
+  if (name == "LogInAndRegistrationGoOutAsPost") return "127.0.0.51";
+  return "127.0.0.52";
 }
 
 struct Seen {
