@@ -217,6 +217,17 @@ TEST_F(DispatchTableTest, EveryBaseHandlerSurvivesEveryIdWithoutText) {
   SUCCEED();
 }
 
+TEST_F(DispatchTableTest, ServerTextIsLoggedAsItIsNeverReadAsAFormat) {
+  runScreen("login");
+  const std::string text = "%s%s%n%x%p %1$s";
+  send(GAME_EVENT_PUBLIC_MESSAGE, text);
+  EXPECT_TRUE(harness.logContains("GameBaseLayer::onReceivedPublicMessage\n" + text));
+  send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, text);
+  EXPECT_TRUE(harness.logContains("GameBaseLayer::onUpdateGameRoomVariableBoardData\n" + text));
+  for (int id = -2; id <= 201; ++id) send(id, text);
+  harness.advance(1.f);
+}
+
 TEST_F(DispatchTableTest, FriendInviteEventsReachOnlyTheInvitationPopup) {
   StandInScreen* screen = runScreen("lobby");
   StandInInvitePopup* invite = StandInInvitePopup::create();
