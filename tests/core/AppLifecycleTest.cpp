@@ -5,6 +5,7 @@
 
 #include "core/AppLifecycle.h"
 #include "core/CommonFunction.h"
+#include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -180,6 +181,25 @@ TEST_F(AppLifecycleTest, LobbyClosesTaiXiuInTheBackgroundAndStays) {
   EXPECT_EQ(steps, (std::vector<std::string>{"closeTaiXiu"}));
   EXPECT_EQ(bridge.countOf("disconnectGame"), 0u);
   EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), firstScene);
+}
+
+TEST_F(AppLifecycleTest, EveryForegroundAsksForCompletedMissionsWhileGameSettingsAreHeld) {
+  launchOn(1280, 720);
+  bool held = false;
+  GameUtils::setGameSettingHeldQuery([&held] { return held; });
+  AppLifecycle::getInstance()->applicationDidEnterBackground();
+  AppLifecycle::getInstance()->applicationWillEnterForeground();
+  EXPECT_EQ(bridge.countOf("checkCompletedMission"), 0u);
+
+  held = true;
+  StandInLobby lobby;
+  GlobalConstant::curGameLayer = &lobby;
+  AppLifecycle::getInstance()->applicationDidEnterBackground();
+  AppLifecycle::getInstance()->applicationWillEnterForeground();
+  EXPECT_EQ(bridge.countOf("checkCompletedMission"), 1u);
+  AppLifecycle::getInstance()->applicationWillEnterForeground();  // without a background entry too
+  EXPECT_EQ(bridge.countOf("checkCompletedMission"), 2u);
+  GameUtils::setGameSettingHeldQuery(nullptr);
 }
 
 TEST_F(AppLifecycleTest, ForegroundWithoutBackgroundOnlyReleasesEvents) {
