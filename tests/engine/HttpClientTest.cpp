@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
+#include "platform/AndroidLog.h"
 
 namespace {
 
@@ -355,6 +356,41 @@ TEST_F(HttpClientTest, UnusableUrlsFailFromPollNotFromSend) {
     EXPECT_FALSE(reply.succeeded) << u;
     EXPECT_EQ(reply.code, -1) << u;
     EXPECT_EQ(reply.body, "") << u;
+  }
+}
+
+TEST_F(HttpClientTest, UrlsAndBodiesNeverReachTheLog) {
+  // Links carry tokens in their query and bodies carry passwords: only the tag is logged.
+  std::string logged;
+  platform::setLogSink([&logged](platform::LogPriority, const std::string& tag, const std::string& text) {
+    logged += tag + ": " + text + "\n";
+  });
+  struct SinkReset {
+    ~SinkReset() { platform::resetLogSink(); }
+  } resetSinkOnReturn;
+  startServer();
+  const Reply ok = fetch(HttpRequest::Type::POST, url("/echo?token=queryTok3n"), "{\"password\":\"b0dyPass\"}");
+  EXPECT_TRUE(ok.succeeded);
+  // The same on the failure paths: a refused connection and a link that cannot start.
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  ASSERT_EQ(::inet_pton(AF_INET, host_.c_str(), &addr.sin_addr), 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const std::string refused = "http://" + host_ + ":" + std::to_string(ntohs(addr.sin_port)) + "/refusedPath?t=x";
+  const Reply failed = fetch(HttpRequest::Type::GET, refused, "refusedB0dy");
+  ::close(sock);
+  EXPECT_EQ(failed.code, -1);
+  const Reply unusable = fetch(HttpRequest::Type::POST, "ftp://unusableHost/x", "unusableB0dy");
+  EXPECT_EQ(unusable.code, -1);
+
+  EXPECT_NE(logged.find("HttpClient"), std::string::npos);  // the replies were logged, by tag
+  for (const char* secret :
+       {"queryTok3n", "b0dyPass", "/echo", "refusedPath", "refusedB0dy", "unusableHost", "unusableB0dy"}) {
+    EXPECT_EQ(logged.find(secret), std::string::npos) << secret << " in:\n" << logged;
   }
 }
 
