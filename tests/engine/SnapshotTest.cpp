@@ -6,8 +6,11 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Snapshot.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "support/EngineHarness.h"
@@ -73,6 +76,34 @@ TEST_F(SnapshotTest, SvgFillsColourLayersAndWritesTextUpright) {
   EXPECT_THAT(svg, testing::HasSubstr("<rect transform=\"matrix(1 0 0 -1 0 720)\" width=\"200\" height=\"100\" "
                                       "fill=\"rgb(0,0,0)\" fill-opacity=\"0.588235\"/>"));
   EXPECT_THAT(svg, testing::HasSubstr(">Đăng nhập &quot;x&quot; &lt;y&gt;</text>"));
+}
+
+TEST_F(SnapshotTest, SvgDrawsSpritesAsLabelledBoxesAndLabelsAsTextButNothingHidden) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"card_0.png": [100, 140], "hidden_card.png": [10, 10]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  engine::Sprite* card = engine::Sprite::createWithSpriteFrameName("card_0.png");
+  ASSERT_NE(card, nullptr);
+  card->setPosition(200.f, 300.f);  // centred anchor: the box starts at (150, 230)
+  scene->addChild(card);
+  engine::Label* title = engine::Label::createWithTTF("Xin chào", "UTM FacebookR K&T.ttf", 30.f);
+  title->setTextColor(engine::Color4B(255, 0, 0, 255));
+  scene->addChild(title);
+  Node* hiddenPanel = Node::create();
+  hiddenPanel->setVisible(false);
+  hiddenPanel->addChild(engine::Sprite::createWithSpriteFrameName("hidden_card.png"));
+  hiddenPanel->addChild(engine::Label::createWithTTF("hidden text", "UTM FacebookR K&T.ttf", 30.f));
+  scene->addChild(hiddenPanel, 3);
+  h.runScene(scene);
+
+  std::string svg = engine::renderSvg(scene);
+  EXPECT_THAT(svg, testing::HasSubstr("<g transform=\"matrix(1 0 0 -1 150 490)\" opacity=\"1\"><rect width=\"100\" "
+                                      "height=\"140\""));
+  EXPECT_THAT(svg, testing::HasSubstr(">card_0.png</text></g>"));
+  EXPECT_THAT(svg, testing::HasSubstr("font-size=\"30\""));
+  EXPECT_THAT(svg, testing::HasSubstr("fill=\"rgb(255,0,0)\" opacity=\"1\">Xin chào</text>"));
+  EXPECT_EQ(svg.find("hidden_card.png"), std::string::npos);
+  EXPECT_EQ(svg.find("hidden text"), std::string::npos);
 }
 
 TEST_F(SnapshotTest, SvgOfAFadeShowsTheSceneOnScreenUnderTheCover) {
