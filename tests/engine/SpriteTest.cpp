@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+#include "engine/FileUtils.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "support/EngineHarness.h"
+#include "support/PictureFixtures.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -58,6 +61,25 @@ TEST_F(SpriteTest, FromACachedTextureAndFlipping) {
   picture->setFlippedX(true);
   EXPECT_TRUE(picture->isFlippedX());
   EXPECT_FALSE(picture->isFlippedY());
+}
+
+TEST_F(SpriteTest, FromAFileThroughTheSearchPathsTheFilesPictureWins) {
+  testing_support::TempFolder root;
+  const std::vector<uint8_t> png = testing_support::makeRgbaPng(30, 20);
+  root.write("Common/avatar_3.png", std::string(png.begin(), png.end()));
+  engine::FileUtils::getInstance()->setResourceRoot(root.path());
+  engine::FileUtils::getInstance()->setSearchPaths({"Missing", "Common"});
+
+  // A picture on disk goes before a catalogue frame of the same name.
+  Sprite* avatar = Sprite::create("avatar_3.png");
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->getContentSize(), Size(30.f, 20.f));
+  ASSERT_NE(avatar->getTexture(), nullptr);
+  EXPECT_EQ(avatar->getTexture()->getPixelsWide(), 30);
+  EXPECT_EQ(avatar->getSpriteFrameName(), "avatar_3.png");
+  // The texture is cached: a second sprite shares it.
+  EXPECT_EQ(Sprite::create("avatar_3.png")->getTexture(), avatar->getTexture());
+  engine::FileUtils::resetForTesting();
 }
 
 TEST_F(SpriteTest, NineSliceKeepsItsOriginalSizeAndASetSize) {
