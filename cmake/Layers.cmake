@@ -20,6 +20,6 @@ function(gc_test_dir dir)
   string(REPLACE "/" "_" target "test_${dir}")
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} gc_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 120 ENVIRONMENT "GC_SOURCE_DIR=${CMAKE_SOURCE_DIR};TZ=UTC")
 endfunction()

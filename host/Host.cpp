@@ -187,6 +187,7 @@ void Host::deliverDueEvents() {
     switch (event.kind) {
       case ScenarioEvent::Kind::EVENT: director->queueInput([this, event] { deliver(event); }); break;
       case ScenarioEvent::Kind::TYPE: director->queueInput([this, event] { typeInto(event); }); break;
+      case ScenarioEvent::Kind::SNAPSHOT: director->queueInput([this, event] { snapshot(event.target); }); break;
       case ScenarioEvent::Kind::TAP:
         tap(event);
         return;  // a tap takes this frame and the next

@@ -19,9 +19,18 @@ bool readAt(const Json::Value& v, ScenarioEvent& out, std::string& error) {
   return true;
 }
 
-// {"at": s, "type": {"field": ..., "text": ...}} or {"at": s, "tap": ...}.
+// {"at": s, "type": {"field": ..., "text": ...}}, {"at": s, "tap": ...} or {"at": s, "snapshot": ...}.
 bool readInput(const Json::Value& v, ScenarioEvent& out, std::string& error) {
   if (!readAt(v, out, error)) return false;
+  if (v.isMember("snapshot")) {
+    if (!v["snapshot"].isString() || v["snapshot"].asString().empty()) {
+      error = "\"snapshot\" must name the picture";
+      return false;
+    }
+    out.kind = ScenarioEvent::Kind::SNAPSHOT;
+    out.target = v["snapshot"].asString();
+    return true;
+  }
   if (v.isMember("tap")) {
     if (!v["tap"].isString() || v["tap"].asString().empty()) {
       error = "\"tap\" must name a node";
@@ -186,7 +195,7 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
       continue;
     }
     ScenarioEvent event;
-    if (step.isObject() && step.isMember("at") && (step.isMember("type") || step.isMember("tap"))) {
+    if (step.isObject() && step.isMember("at") && (step.isMember("type") || step.isMember("tap") || step.isMember("snapshot"))) {
       if (!readInput(step, event, error)) {
         error = where + error;
         return false;

@@ -23,6 +23,8 @@
 // node name, by an edit box's placeholder or by a label's text; hidden nodes are skipped.
 // Typing sets the box's text and presses its return key; a tap touches the node's centre
 // in one frame and lifts in the next.
+//     {"at": 10.0, "snapshot": "deal"}
+// writes an SVG snapshot of the screen at that time (with --snapshots).
 //
 // The API server, served by the host on 127.0.0.1:9000 while the scenario runs:
 //     "http": {"GET /game/bootstrap": "bootstrap.json", "POST /auth/login": "login.json"}
@@ -37,13 +39,13 @@
 namespace host {
 
 struct ScenarioEvent {
-  enum class Kind { EVENT, TYPE, TAP };
+  enum class Kind { EVENT, TYPE, TAP, SNAPSHOT };
   Kind kind = Kind::EVENT;
   int id = 0;
   bool hasText = false;
   std::string text;  // the event's text, or the text typed
   bool pack = false;
-  std::string target;  // the field typed into or the node tapped
+  std::string target;  // the field typed into, the node tapped or the snapshot's label
   double at = 0.0;  // for timed steps: when; for replies: the delay after the command
 };
 

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScenario{R"({"steps": [{"at": 1, "event": "x"}]})", "step 1: \"event\""},
                     BadScenario{R"({"steps": [{"at": 1, "event": 1, "text": 5}]})", "\"text\" must be a string"},
                     BadScenario{R"({"steps": [{"on": "a"}]})", "\"events\" list"},
+                    BadScenario{R"({"steps": [{"at": 1, "snapshot": 5}]})", "\"snapshot\" must name"},
                     BadScenario{R"({"steps": [{"on": "a", "events": [{"event": 1, "after": -2}]}]})",
                                 "\"after\""}));
 
