@@ -262,7 +262,10 @@ bool GameBaseLayer::onReceivedRegisterExit(const char* text) {
     return false;
   }
   bool exit = false;
-  jsonread::readKey(root, "isRegisterExit", exit, false);
+  if (!jsonread::readKey(root, "isRegisterExit", exit, false)) {
+    showSystemErrorAndLogOut(-1, "onReceivedRegisterExit");
+    return false;
+  }
   return exit;
 }
 

@@ -272,8 +272,11 @@ int GameBaseLayer::onReceivedPing(const char* text) {
 // ---- log-in events
 
 void GameBaseLayer::onChangePrivateProfileInfo(const char* text) {
+  // A value of the wrong type counts as text that does not parse; the scratch read keeps a
+  // half-read profile from ever being held.
   Json::Value root;
-  if (!jsonread::parse(text, root)) {
+  PrivateUserProfile scratch;
+  if (!jsonread::parse(text, root) || !CJsonSerializer::DeserializeValue(&scratch, root)) {
     showSystemErrorAndLogOut(-1, "onChangePrivateProfileInfo");
     return;
   }
@@ -312,7 +315,8 @@ void GameBaseLayer::setRegisterPlayerNameLayer(engine::Node* dialog) {
 
 void GameBaseLayer::onReceivedInitInfo(const char* text) {
   Json::Value root;
-  if (!unpackJson(text, root) || !root.isObject()) {
+  GameSetting scratch;  // as for the profiles: a value of the wrong type is unreadable
+  if (!unpackJson(text, root) || !root.isObject() || !CJsonSerializer::DeserializeValue(&scratch, root)) {
     showSystemErrorAndLogOut(-1, "onReceivedInitInfo");
     return;
   }
@@ -329,9 +333,11 @@ void GameBaseLayer::onReceivedRoomStates(const char* text) {
     showSystemErrorAndLogOut(-1, "onReceivedRoomStates");
     return;
   }
-  gameSetting->loadRoomStates(root);
   int gameType = GAME_TYPE_NONE;
-  jsonread::readKey(root, "gameType", gameType, GAME_TYPE_NONE);
+  if (!gameSetting->loadRoomStates(root) || !jsonread::readKey(root, "gameType", gameType, GAME_TYPE_NONE)) {
+    showSystemErrorAndLogOut(-1, "onReceivedRoomStates");
+    return;
+  }
   engine::Scene* lobby = nullptr;
   if (gameType == GAME_TYPE_BAU_CUA) {
     if (screenFactory().reloadListBauCuaRoomInfo) screenFactory().reloadListBauCuaRoomInfo(root);

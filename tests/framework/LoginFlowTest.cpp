@@ -382,6 +382,42 @@ TEST_F(LoginFlowTest, UnreadableRoomStatesLogOut) {
   EXPECT_TRUE(lobbyScenes.empty());
 }
 
+TEST_F(LoginFlowTest, ValuesOfTheWrongTypeInLogInEventsAreUnreadable) {
+  // The first private profile and the first game settings: no half-read record is held.
+  for (const char* text : {R"({"userName":"an","type":"admin"})", "[1,2]"}) {
+    SCOPED_TRACE(text);
+    send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, text);
+    EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+    EXPECT_EQ(GameBaseLayer::getPrivateUserProfile(), nullptr);
+    screen->closeShowingPopUp();
+  }
+  send(GAME_EVENT_INIT_INFO, pack(R"({"gameRuleUrl":"http://r","dailyShareFaceBonusChip":"many"})"));
+  EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+  EXPECT_EQ(GameBaseLayer::getGameSetting(), nullptr);
+  screen->closeShowingPopUp();
+
+  // Held records keep what they had.
+  send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, R"({"userName":"an","tel":"0900"})");
+  send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, R"({"userName":"bo","tel":{}})");
+  EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+  EXPECT_EQ(GameBaseLayer::getPrivateUserProfile()->getUserName(), "an");
+  screen->closeShowingPopUp();
+  send(GAME_EVENT_INIT_INFO, pack(R"({"gameRuleUrl":"http://rules","listGames":[]})"));
+  send(GAME_EVENT_INIT_INFO, pack(R"({"gameRuleUrl":"http://other","listGames":[{"gameType":"x"}]})"));
+  EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+  EXPECT_EQ(GameBaseLayer::getGameSetting()->getGameRuleUrl(), "http://rules");
+  screen->closeShowingPopUp();
+
+  // Room states and the exit flag.
+  send(GAME_EVENT_ROOM_STATES, pack(R"({"gameType":"one"})"));
+  EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+  harness.advance(1.f);
+  EXPECT_TRUE(lobbyScenes.empty());
+  screen->closeShowingPopUp();
+  EXPECT_FALSE(screen->onReceivedRegisterExit(R"({"isRegisterExit":"yes"})"));
+  EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
+}
+
 TEST_F(LoginFlowTest, RoomJoinOpensTheRoomOfItsGameType) {
   const std::string json = R"({"gameType":1,"id":4})";
   send(GAME_EVENT_ROOM_JOIN, json);
