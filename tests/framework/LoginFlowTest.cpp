@@ -375,6 +375,20 @@ TEST_F(LoginFlowTest, RoomStatesOpenOneLobbyWhateverTheNumberOfLiveScreens) {
   EXPECT_EQ(lobbyScenes, std::vector<int>{3});
 }
 
+TEST_F(LoginFlowTest, RoomJoinAndTheSocialLogInActOnceWhateverTheNumberOfLiveScreens) {
+  harness.director()->pushScene(StandInScreen::createScene("shop"));
+  harness.step();
+  StandInScreen* top = static_cast<StandInScreen*>(currentScreen());
+  top->addChild(StandInScreen::create("password popup"), 5);
+  send(GAME_EVENT_FACEBOOK_LOGIN_SUCCESS, "FB-TOKEN");
+  size_t logIns = 0;
+  for (engine::HttpRequest* r : http()->getRequestsAwaitingReplyForTesting()) logIns += r->getTag() == "/auth/login";
+  EXPECT_EQ(logIns, 1u);
+  const std::string join = R"({"gameType":1,"id":4})";
+  send(GAME_EVENT_ROOM_JOIN, join);
+  EXPECT_EQ(roomScenes, std::vector<std::string>{"1|" + join});
+}
+
 TEST_F(LoginFlowTest, UnreadableRoomStatesLogOut) {
   initInfo();
   send(GAME_EVENT_ROOM_STATES, "%%%");
