@@ -65,8 +65,11 @@ class EditBox : public Node {
   void setFontSize(float fontSize);
   float getFontSize() const { return fontSize_; }
   const std::string& getFontName() const { return fontName_; }
-  void setFontColor(const Color3B& color) { fontColor_ = Color4B(color.r, color.g, color.b, 255); }
-  void setFontColor(const Color4B& color) { fontColor_ = color; }
+  void setFontColor(const Color3B& color) { setFontColor(Color4B(color.r, color.g, color.b, 255)); }
+  void setFontColor(const Color4B& color) {
+    fontColor_ = color;
+    refreshLabel();
+  }
   const Color4B& getFontColor() const { return fontColor_; }
 
   void setPlaceHolder(const std::string& text);
@@ -74,15 +77,24 @@ class EditBox : public Node {
   void setPlaceholderFont(const std::string& fontName, float fontSize);
   void setPlaceholderFontSize(float fontSize);
   float getPlaceholderFontSize() const { return placeholderFontSize_; }
-  void setPlaceholderFontColor(const Color3B& color) { placeholderColor_ = Color4B(color.r, color.g, color.b, 255); }
-  void setPlaceholderFontColor(const Color4B& color) { placeholderColor_ = color; }
+  void setPlaceholderFontColor(const Color3B& color) {
+    setPlaceholderFontColor(Color4B(color.r, color.g, color.b, 255));
+  }
+  void setPlaceholderFontColor(const Color4B& color) {
+    placeholderColor_ = color;
+    refreshLabel();
+  }
   const Color4B& getPlaceholderFontColor() const { return placeholderColor_; }
 
   void setMaxLength(int maxLength) { maxLength_ = maxLength; }
   int getMaxLength() const { return maxLength_; }
   void setInputMode(InputMode mode) { inputMode_ = mode; }
   InputMode getInputMode() const { return inputMode_; }
-  void setInputFlag(InputFlag flag) { inputFlag_ = flag; }
+  // Takes effect at once: text already in the box is hidden (or shown) as the flag says.
+  void setInputFlag(InputFlag flag) {
+    inputFlag_ = flag;
+    refreshLabel();
+  }
   InputFlag getInputFlag() const { return inputFlag_; }
   void setReturnType(KeyboardReturnType type) { returnType_ = type; }
   KeyboardReturnType getReturnType() const { return returnType_; }

@@ -141,6 +141,24 @@ TEST_F(EditBoxTest, InputModesAndThePasswordFlag) {
   EXPECT_EQ(box->getSnapshotText(), "•••••••");
 }
 
+TEST_F(EditBoxTest, SettersAfterTheTextChangeWhatIsShownAtOnce) {
+  // Screens set the look in any order, often after a saved value was put in the box.
+  EditBox* box = makeBox();
+  box->setPlaceHolder("Mật khẩu");
+  box->setPlaceholderFontColor(engine::Color3B(10, 20, 30));
+  EXPECT_EQ(box->getTextLabel()->getTextColor(), engine::Color4B(10, 20, 30, 255));
+  box->setText("s3cret");
+  box->setFontColor(engine::Color3B(200, 100, 0));
+  EXPECT_EQ(box->getTextLabel()->getTextColor(), engine::Color4B(200, 100, 0, 255));
+  // A password already in the box is hidden as soon as the flag is set, and shown again
+  // when it is taken off.
+  box->setInputFlag(EditBox::InputFlag::PASSWORD);
+  EXPECT_EQ(box->getSnapshotText(), "••••••");
+  EXPECT_EQ(box->getTextLabel()->getString(), "••••••");
+  box->setInputFlag(EditBox::InputFlag::SENSITIVE);
+  EXPECT_EQ(box->getSnapshotText(), "s3cret");
+}
+
 TEST_F(EditBoxTest, KeyboardObserversCanBeNotifiedDirectlyAndRemoved) {
   KeyboardNotificationInfo info;
   info.end = engine::Rect(0, 0, 100, 50);
