@@ -3,22 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
+
+#include "Scenario.h"
 
 namespace host {
-namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::stringstream text;
-  text << file.rdbuf();
-  out = text.str();
-  return true;
-}
-
-}  // namespace
 
 FixtureServer::FixtureServer()
     : served_(std::make_shared<std::vector<std::string>>()), servedMutex_(std::make_shared<std::mutex>()) {}
@@ -33,7 +21,7 @@ bool FixtureServer::start(const std::map<std::string, std::string>& routes, cons
     const std::string method = route.substr(0, space);
     const std::string path = route.substr(space + 1);
     std::string body;
-    if (!readFile(fixturesDir + "/" + fixture, body)) {
+    if (!readWholeFile(fixturesDir + "/" + fixture, body)) {
       error = "cannot read fixture " + fixturesDir + "/" + fixture;
       server_.reset();
       return false;

@@ -50,14 +50,6 @@ std::string dirName(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::stringstream text;
-  text << file.rdbuf();
-  out = text.str();
-  return true;
-}
 
 // Base64 of the zlib stream of the text: the server's packing of large payloads.
 std::string packText(const std::string& text) {
@@ -213,7 +205,7 @@ void Host::loadCatalogue() {
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
   frames->setPlaceholderSize(kPlaceholderSize);
   std::string text;
-  if (path.empty() || !readFile(path, text) || !frames->loadCatalogue(text)) {
+  if (path.empty() || !readWholeFile(path, text) || !frames->loadCatalogue(text)) {
     note("no asset catalogue: every picture is a placeholder");
     return;
   }

@@ -219,15 +219,22 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
   return true;
 }
 
-bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error) {
+bool readWholeFile(const std::string& path, std::string& out) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  if (!file) return false;
+  std::stringstream text;
+  text << file.rdbuf();
+  out = text.str();
+  return true;
+}
+
+bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error) {
+  std::string text;
+  if (!readWholeFile(path, text)) {
     error = "cannot read " + path;
     return false;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  if (!parseScenario(text.str(), out, error)) {
+  if (!parseScenario(text, out, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -71,4 +71,7 @@ struct Scenario {
 bool parseScenario(const std::string& json, Scenario& out, std::string& error);
 bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error);
 
+// The bytes of a file of the host's own (scenarios, fixtures, the asset catalogue).
+bool readWholeFile(const std::string& path, std::string& out);
+
 }  // namespace host

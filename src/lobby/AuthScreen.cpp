@@ -74,18 +74,7 @@ engine::Sprite* AuthScreen::createButton(const std::string& picture, const std::
 }
 
 void AuthScreen::createTouchListener() {
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    touchList.press(touch->getLocation());
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { touchList.move(touch->getLocation()); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (engine::Node* node = touchList.lift(touch->getLocation())) onButtonClicked(node);
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchList.cancel(); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  touchList.listenOn(this, [this](engine::Node* node) { onButtonClicked(node); });
 }
 
 void AuthScreen::showNotificationMessage(const std::string& text) {

@@ -310,16 +310,5 @@ void EventBoxLayer::onButton(engine::Node* node) {
 }
 
 void EventBoxLayer::createTouchListener() {
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    touchList.press(touch->getLocation());
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { touchList.move(touch->getLocation()); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (engine::Node* node = touchList.lift(touch->getLocation())) onButton(node);
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchList.cancel(); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  touchList.listenOn(this, [this](engine::Node* node) { onButton(node); });
 }

@@ -138,21 +138,10 @@ engine::Scene* LobbyScene::accountScene(int screen) const {
 // ---- touches
 
 void LobbyScene::createTouchListener() {
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    if (!leaving) touchList.press(touch->getLocation());
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { touchList.move(touch->getLocation()); };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    engine::Node* node = touchList.lift(touch->getLocation());
-    // Once the lobby fades away (or the log-in state went with the back button) a tap
-    // must not act on records that are gone.
-    if (node && !leaving) onNodeClicked(node);
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchList.cancel(); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  // Once the lobby fades away (or the log-in state went with the back button) a tap must
+  // not act on records that are gone.
+  touchList.listenOn(
+      this, [this](engine::Node* node) { onNodeClicked(node); }, [this] { return !leaving; });
 }
 
 void LobbyScene::onNodeClicked(engine::Node* node) {

@@ -4,6 +4,9 @@
 
 #include "core/GameUtils.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Touch.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace lobbyui {
@@ -115,6 +118,23 @@ engine::Node* TouchList::lift(const engine::Vec2& world) {
 void TouchList::cancel() {
   if (pressed_) tint(pressed_, WHITE);
   pressed_ = nullptr;
+}
+
+void TouchList::listenOn(engine::Node* owner, std::function<void(engine::Node*)> onClick,
+                         std::function<bool()> accepting) {
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this, accepting](engine::Touch* touch, engine::Event*) {
+    if (!accepting || accepting()) press(touch->getLocation());
+    return true;
+  };
+  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { move(touch->getLocation()); };
+  listener->onTouchEnded = [this, onClick, accepting](engine::Touch* touch, engine::Event*) {
+    engine::Node* node = lift(touch->getLocation());
+    if (node && (!accepting || accepting())) onClick(node);
+  };
+  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { cancel(); };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, owner);
 }
 
 }  // namespace lobbyui

@@ -2,6 +2,7 @@
 // Building blocks the entry and lobby screens share: pictures that never come back null,
 // labels in the screens' font, and the list of touchable nodes with its press tint.
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/Label.h"
@@ -55,6 +56,11 @@ class TouchList {
   engine::Node* pressed() const { return pressed_; }
 
   static bool hits(const engine::Node* node, const engine::Vec2& world);
+
+  // Gives the owner a swallowing touch listener that drives this list and calls onClick
+  // with the node lifted over. While `accepting` says no, touches press and run nothing.
+  void listenOn(engine::Node* owner, std::function<void(engine::Node*)> onClick,
+                std::function<bool()> accepting = nullptr);
 
  private:
   void tint(engine::Node* node, const engine::Color3B& color) const;
