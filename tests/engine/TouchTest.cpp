@@ -97,6 +97,35 @@ TEST_F(TouchTest, MovesAndEndsGoOnlyToClaimers) {
   EXPECT_THAT(calls, ElementsAre("front.began", "back.began", "back.moved", "back.moved", "back.ended"));
 }
 
+TEST_F(TouchTest, CancelReachesOnlyClaimersAndEndsTheTouch) {
+  Node* back = node(scene, "back");
+  Node* front = node(scene, "front", 1);
+  listen(back, true);
+  listen(front, false);
+  h.touchDown(Vec2(1.f, 1.f), 7);
+  director->queueTouch(engine::TouchPhase::Cancelled, 7, Vec2(1.f, 1.f));
+  h.step();
+  EXPECT_EQ(director->getEventDispatcher()->getActiveTouchCount(), 0u);
+  // The cancelled touch is over: its late move and end reach nobody.
+  h.touchMove(Vec2(5.f, 5.f), 7);
+  h.touchUp(Vec2(5.f, 5.f), 7);
+  EXPECT_THAT(calls, ElementsAre("front.began", "back.began", "back.cancelled"));
+}
+
+TEST_F(TouchTest, MovesOfAnUnknownTouchAreDroppedAndAReusedIdCancelsTheOldTouch) {
+  Node* a = node(scene, "a");
+  listen(a, true);
+  h.touchMove(Vec2(1.f, 1.f), 3);
+  h.touchUp(Vec2(1.f, 1.f), 3);
+  EXPECT_TRUE(calls.empty());
+  // A began whose id is still down (its end was lost) cancels the old touch first.
+  h.touchDown(Vec2(1.f, 1.f), 4);
+  h.touchDown(Vec2(2.f, 2.f), 4);
+  h.touchUp(Vec2(2.f, 2.f), 4);
+  EXPECT_THAT(calls, ElementsAre("a.began", "a.cancelled", "a.began", "a.ended"));
+  EXPECT_EQ(director->getEventDispatcher()->getActiveTouchCount(), 0u);
+}
+
 TEST_F(TouchTest, InvisibleNodesAndTheirDescendantsAreSkipped) {
   Node* panel = node(scene, "panel", 1);
   Node* button = node(panel, "button");
