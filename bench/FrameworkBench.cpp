@@ -22,6 +22,8 @@
 #include "framework/GameBaseLayer.h"
 #include "model/GameSetting.h"
 #include "platform/AndroidLog.h"
+#include "support/FakeJniEnv.h"
+#include "support/PackedPayload.h"
 
 extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
                                                                                         jstring);
@@ -53,25 +55,8 @@ std::string initInfoJson() {
          "]}";
 }
 
-std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 6);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
-
-struct FakeString {
-  std::u16string units;
-};
-jsize JNICALL getStringLength(JNIEnv*, jstring s) {
-  return static_cast<jsize>(reinterpret_cast<FakeString*>(s)->units.size());
-}
-void JNICALL getStringRegion(JNIEnv*, jstring s, jsize start, jsize len, jchar* buf) {
-  std::memcpy(buf, reinterpret_cast<FakeString*>(s)->units.data() + start, sizeof(jchar) * len);
-}
-void JNICALL deleteLocalRef(JNIEnv*, jobject) {}
-jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
+using testsupport::FakeJavaString;
+using testsupport::FakeJniEnv;
 
 class BenchScreen : public GameBaseLayer {};
 
@@ -89,21 +74,13 @@ void BM_InitInfoFromJniEntryToGameSetting(benchmark::State& state) {
   scene->addChild(engine::Node::createNode<BenchScreen>());
   director->runWithScene(scene);
 
-  const std::string packed = pack(initInfoJson());
-  FakeString text;
-  for (char c : packed) text.units.push_back(static_cast<char16_t>(c));
-  JNINativeInterface_ functions;
-  std::memset(&functions, 0, sizeof functions);
-  functions.GetStringLength = getStringLength;
-  functions.GetStringRegion = getStringRegion;
-  functions.DeleteLocalRef = deleteLocalRef;
-  functions.ExceptionCheck = exceptionCheck;
-  JNIEnv env;
-  env.functions = &functions;
+  const std::string packed = testsupport::packPayload(initInfoJson(), 6);
+  FakeJavaString text = FakeJavaString::fromAscii(packed);
+  FakeJniEnv fake;
 
   for (auto _ : state) {
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, GAME_EVENT_INIT_INFO,
-                                                                            reinterpret_cast<jstring>(&text));
+    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, GAME_EVENT_INIT_INFO,
+                                                                            FakeJniEnv::string(text));
     benchmark::DoNotOptimize(GameBaseLayer::getGameSetting());
   }
   if (!GameBaseLayer::getGameSetting() || GameBaseLayer::getGameSetting()->getListGameItems().size() != 6) {
@@ -119,7 +96,7 @@ void BM_InitInfoFromJniEntryToGameSetting(benchmark::State& state) {
 BENCHMARK(BM_InitInfoFromJniEntryToGameSetting)->Unit(benchmark::kMicrosecond);
 
 void BM_InitInfoBareBase64InflateParse(benchmark::State& state) {
-  const std::string packed = pack(initInfoJson());
+  const std::string packed = testsupport::packPayload(initInfoJson(), 6);
   for (auto _ : state) {
     std::vector<uint8_t> bytes;
     engine::base64Decode(packed, bytes);

@@ -20,51 +20,27 @@
 #include "games/tienlen/TLMNButtonSprite.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "platform/AndroidLog.h"
+#include "support/FakeJniEnv.h"
+#include "support/PackedPayload.h"
 
 extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
                                                                                         jstring);
 
 namespace {
 
-std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 6);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
+using testsupport::FakeJavaString;
+using testsupport::FakeJniEnv;
 
-// A Java string as the JNI entry reads it.
-struct FakeString {
-  std::u16string units;
-  explicit FakeString(const std::string& ascii) {
-    for (char c : ascii) units.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-  }
-};
-jsize JNICALL getStringLength(JNIEnv*, jstring s) {
-  return static_cast<jsize>(reinterpret_cast<FakeString*>(s)->units.size());
-}
-void JNICALL getStringRegion(JNIEnv*, jstring s, jsize start, jsize len, jchar* buf) {
-  std::memcpy(buf, reinterpret_cast<FakeString*>(s)->units.data() + start, sizeof(jchar) * len);
-}
-void JNICALL deleteLocalRef(JNIEnv*, jobject) {}
-jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
+std::string pack(const std::string& text) { return testsupport::packPayload(text, 6); }
 
 class BenchLobby : public GameBaseLayer {};
 
 struct RoomBench {
-  JNINativeInterface_ functions;
-  JNIEnv env;
+  FakeJniEnv fake;
   TienLenMienNam::TLMNRoomScene* room = nullptr;
 
   RoomBench() {
     platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
-    std::memset(&functions, 0, sizeof functions);
-    functions.GetStringLength = getStringLength;
-    functions.GetStringRegion = getStringRegion;
-    functions.DeleteLocalRef = deleteLocalRef;
-    functions.ExceptionCheck = exceptionCheck;
-    env.functions = &functions;
 
     engine::Director* director = engine::Director::getInstance();
     director->reset();
@@ -101,9 +77,9 @@ struct RoomBench {
     platform::resetLogSink();
   }
   void send(int eventId, const std::string& text) {
-    FakeString javaText(text);
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, eventId,
-                                                                            reinterpret_cast<jstring>(&javaText));
+    FakeJavaString javaText = FakeJavaString::fromAscii(text);
+    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
+                                                                            FakeJniEnv::string(javaText));
   }
 };
 

@@ -28,6 +28,7 @@
 #include "framework/ScreenFactory.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
+#include "support/PackedPayload.h"
 
 namespace frameworkfuzz {
 
@@ -58,13 +59,7 @@ inline platform::RecordingJavaBridge& bridge() {
   return b;
 }
 
-inline std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 6);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
+inline std::string pack(const std::string& text) { return testsupport::packPayload(text, 6); }
 
 inline GameBaseLayer* topScreen() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -12,24 +12,12 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "platform/AndroidLog.h"
+#include "support/FakeJniEnv.h"
 
 extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
                                                                                         jstring);
 
 namespace {
-
-struct FakeString {
-  std::u16string units;
-};
-
-jsize JNICALL getStringLength(JNIEnv*, jstring s) {
-  return static_cast<jsize>(reinterpret_cast<FakeString*>(s)->units.size());
-}
-void JNICALL getStringRegion(JNIEnv*, jstring s, jsize start, jsize len, jchar* buf) {
-  std::memcpy(buf, reinterpret_cast<FakeString*>(s)->units.data() + start, sizeof(jchar) * len);
-}
-void JNICALL deleteLocalRef(JNIEnv*, jobject) {}
-jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
 
 bool isValidUtf8(const std::string& s) {
   size_t i = 0;
@@ -73,21 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   int32_t id;
   std::memcpy(&id, data, 4);
-  FakeString text;
+  testsupport::FakeJavaString text;
   for (size_t i = 4; i + 1 < size; i += 2) text.units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
-  JNINativeInterface_ functions;
-  std::memset(&functions, 0, sizeof functions);
-  functions.GetStringLength = getStringLength;
-  functions.GetStringRegion = getStringRegion;
-  functions.DeleteLocalRef = deleteLocalRef;
-  functions.ExceptionCheck = exceptionCheck;
-  JNIEnv env;
-  env.functions = &functions;
-
+  testsupport::FakeJniEnv fake;
   const int before = delivered;
-  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, id,
-                                                                          reinterpret_cast<jstring>(&text));
+  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, id,
+                                                                          testsupport::FakeJniEnv::string(text));
   if (delivered != before + 1) std::abort();
   return 0;
 }

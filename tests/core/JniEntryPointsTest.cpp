@@ -10,6 +10,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Ref.h"
+#include "support/FakeJniEnv.h"
 #include "support/PictureFixtures.h"
 
 extern "C" {
@@ -20,31 +21,9 @@ void Java_games_core_NativeCall_CompleteDownloadImage(JNIEnv*, jclass, jbyteArra
 
 namespace {
 
-// A JNI environment without a VM: strings and arrays are plain C++ objects behind the
-// references, and the environment counts the local references deleted.
-struct FakeString {
-  std::u16string units;
-};
-struct FakeBytes {
-  std::vector<jbyte> bytes;
-};
-
-int deletedLocalRefs = 0;
-
-jsize JNICALL getStringLength(JNIEnv*, jstring s) {
-  return static_cast<jsize>(reinterpret_cast<FakeString*>(s)->units.size());
-}
-void JNICALL getStringRegion(JNIEnv*, jstring s, jsize start, jsize len, jchar* buf) {
-  std::memcpy(buf, reinterpret_cast<FakeString*>(s)->units.data() + start, sizeof(jchar) * len);
-}
-jsize JNICALL getArrayLength(JNIEnv*, jarray a) {
-  return static_cast<jsize>(reinterpret_cast<FakeBytes*>(a)->bytes.size());
-}
-void JNICALL getByteArrayRegion(JNIEnv*, jbyteArray a, jsize start, jsize len, jbyte* buf) {
-  std::memcpy(buf, reinterpret_cast<FakeBytes*>(a)->bytes.data() + start, len);
-}
-void JNICALL deleteLocalRef(JNIEnv*, jobject) { ++deletedLocalRefs; }
-jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
+using testsupport::FakeJavaBytes;
+using testsupport::FakeJavaString;
+using testsupport::FakeJniEnv;
 
 class JniEntryPointsTest : public ::testing::Test {
  protected:
@@ -52,15 +31,7 @@ class JniEntryPointsTest : public ::testing::Test {
     engine::Director::getInstance()->reset();
     CommonFunction::resetForTesting();
     CommonFunction::SetEventReceiveState(false);
-    std::memset(&functions, 0, sizeof functions);
-    functions.GetStringLength = getStringLength;
-    functions.GetStringRegion = getStringRegion;
-    functions.GetArrayLength = getArrayLength;
-    functions.GetByteArrayRegion = getByteArrayRegion;
-    functions.DeleteLocalRef = deleteLocalRef;
-    functions.ExceptionCheck = exceptionCheck;
-    env.functions = &functions;
-    deletedLocalRefs = 0;
+    FakeJniEnv::deletedLocalRefs() = 0;
     engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         CommonFunction::GLOBAL_GAME_EVENT, [this](engine::EventCustom* e) {
           auto* data = static_cast<GameEventData*>(e->getUserData());
@@ -73,50 +44,50 @@ class JniEntryPointsTest : public ::testing::Test {
     engine::AutoreleasePool::drain();
   }
 
-  jstring javaString(FakeString& s) { return reinterpret_cast<jstring>(&s); }
+  jstring javaString(FakeJavaString& s) { return FakeJniEnv::string(s); }
 
-  JNINativeInterface_ functions;
-  JNIEnv env;
+  FakeJniEnv fake;
+  JNIEnv* env = fake.get();
   std::vector<std::pair<int, std::string>> seen;
 };
 
 TEST_F(JniEntryPointsTest, EventWithoutTextAndWithNullText) {
-  Java_games_core_NativeCall_SendBroadCastGameEvent__I(&env, nullptr, 5);
-  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, 12, nullptr);
+  Java_games_core_NativeCall_SendBroadCastGameEvent__I(env, nullptr, 5);
+  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(env, nullptr, 12, nullptr);
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{5, "<null>"}, {12, "<null>"}}));
 }
 
 TEST_F(JniEntryPointsTest, TextArrivesAsUtf8AndItsReferenceIsDeleted) {
-  FakeString text{u"{\"msg\":\"Ti\u1ebfn L\u00ean \U0001F600\"}"};
-  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(&env, nullptr, -1, javaString(text));
+  FakeJavaString text{u"{\"msg\":\"Ti\u1ebfn L\u00ean \U0001F600\"}"};
+  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(env, nullptr, -1, javaString(text));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].first, -1);
   EXPECT_EQ(seen[0].second, "{\"msg\":\"Ti\u1ebfn L\u00ean \U0001F600\"}");
-  EXPECT_EQ(deletedLocalRefs, 1);
+  EXPECT_EQ(FakeJniEnv::deletedLocalRefs(), 1);
 }
 
 TEST_F(JniEntryPointsTest, DownloadedImageIsAnnouncedWithItsLink) {
   std::vector<uint8_t> png = testing_support::makeRgbaPng(3, 3);
-  FakeBytes bytes{std::vector<jbyte>(png.begin(), png.end())};
-  FakeString url{u"http://cdn.example/a/b/pic.png?x=1"};
-  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&bytes),
+  FakeJavaBytes bytes{std::vector<jbyte>(png.begin(), png.end())};
+  FakeJavaString url{u"http://cdn.example/a/b/pic.png?x=1"};
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(bytes),
                                                    javaString(url));
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{80, "http://cdn.example/a/b/pic.png?x=1"}}));
-  EXPECT_EQ(deletedLocalRefs, 1);
+  EXPECT_EQ(FakeJniEnv::deletedLocalRefs(), 1);
 }
 
 TEST_F(JniEntryPointsTest, DownloadWithoutDecodableBytesOrLinkIsAFailure) {
-  FakeBytes garbage{{1, 2, 3, 4}};
-  FakeBytes empty{{}};
-  FakeString url{u"http://cdn.example/pic.png"};
-  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&garbage),
+  FakeJavaBytes garbage{{1, 2, 3, 4}};
+  FakeJavaBytes empty{{}};
+  FakeJavaString url{u"http://cdn.example/pic.png"};
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(garbage),
                                                    javaString(url));
-  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&empty),
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(empty),
                                                    javaString(url));
-  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, nullptr, javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, nullptr, javaString(url));
   std::vector<uint8_t> png = testing_support::makeRgbaPng(2, 2);
-  FakeBytes good{std::vector<jbyte>(png.begin(), png.end())};
-  Java_games_core_NativeCall_CompleteDownloadImage(&env, nullptr, reinterpret_cast<jbyteArray>(&good), nullptr);
+  FakeJavaBytes good{std::vector<jbyte>(png.begin(), png.end())};
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(good), nullptr);
   const std::string link = "http://cdn.example/pic.png";
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{81, link}, {81, link}, {81, link}, {81, "<null>"}}));
 }

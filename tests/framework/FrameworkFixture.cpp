@@ -16,16 +16,11 @@
 #include "framework/MessageBoxLayer.h"
 #include "framework/ScreenFactory.h"
 #include "platform/JavaBridge.h"
+#include "support/PackedPayload.h"
 
 namespace frameworktest {
 
-std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
+std::string pack(const std::string& text) { return testsupport::packPayload(text); }
 
 StandInScreen* StandInScreen::create(const std::string& name) {
   StandInScreen* screen = createNode<StandInScreen>();

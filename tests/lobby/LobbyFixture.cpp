@@ -20,6 +20,7 @@
 #include "lobby/LobbySeams.h"
 #include "lobby/LobbyWiring.h"
 #include "platform/JavaBridge.h"
+#include "support/PackedPayload.h"
 
 namespace lobbytest {
 
@@ -52,13 +53,7 @@ const char* const kGameSettings = R"({"listGames":[
   {"gameType":8,"status":1,"imageName":"game_baucua.png","gameName":"BẦU CUA"}],
   "eventEnable":true,"cashOutEnable":false,"helpUrl":"http://help","sharePhotoUrl":"http://photo","appId":"app.id"})";
 
-std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
+std::string pack(const std::string& text) { return testsupport::packPayload(text); }
 
 std::string envelope(const std::string& dataJson) { return R"({"error":0,"message":"","data":)" + dataJson + "}"; }
 

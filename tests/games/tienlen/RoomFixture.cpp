@@ -14,16 +14,11 @@
 #include "framework/ScreenFactory.h"
 #include "games/tienlen/TLMNRoomRegistration.h"
 #include "platform/JavaBridge.h"
+#include "support/PackedPayload.h"
 
 namespace roomtest {
 
-std::string pack(const std::string& text) {
-  uLongf size = compressBound(text.size());
-  std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
-  out.resize(size);
-  return engine::base64Encode(out);
-}
+std::string pack(const std::string& text) { return testsupport::packPayload(text); }
 
 namespace {
 
