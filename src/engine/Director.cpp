@@ -141,6 +141,11 @@ void Director::applyChange(SceneOp op, Scene* scene) {
         return;
       }
       if (transition) {
+        // Fading to the running scene would enter it a second time without an exit.
+        if (transition->getInScene() == stack_.back()) {
+          log("Director::replaceScene - the scene is already running");
+          return;
+        }
         startTransition(transition, false);
         return;
       }

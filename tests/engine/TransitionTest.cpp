@@ -139,6 +139,23 @@ TEST_F(TransitionTest, FadeCoverIsOpaqueAtTheMidpoint) {
   EXPECT_NEAR(fade->getCoverOpacity(), 153, 1);
 }
 
+TEST_F(TransitionTest, FadeToTheRunningSceneChangesNothing) {
+  // As a plain replace by the running scene: no second entry of a scene that never left.
+  RecScene* a = RecScene::make("A", &calls);
+  director->runWithScene(a);
+  calls.clear();
+  director->replaceScene(TransitionFade::create(0.5f, a));
+  EXPECT_FALSE(director->isInTransition());
+  h.advance(1.f);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(director->getRunningScene(), a);
+  EXPECT_TRUE(a->isRunning());
+  // A later change is not held back.
+  RecScene* b = RecScene::make("B", &calls);
+  director->replaceScene(b);
+  EXPECT_EQ(director->getRunningScene(), b);
+}
+
 TEST_F(TransitionTest, ZeroDurationFadeSwapsAtOnce) {
   director->runWithScene(RecScene::make("A", &calls));
   calls.clear();
