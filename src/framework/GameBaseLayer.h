@@ -206,6 +206,9 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   const std::string& getForceUpdateUrl() const { return forceUpdateUrl; }
 
  protected:
+  // Replaces the held log-in reply by the one in data; false, with the parse-error popup,
+  // when it does not read or carries no token.
+  bool readAuthenticationReply(std::string& data);
   GameBaseLayer() = default;
   ~GameBaseLayer() override;
 

@@ -195,20 +195,24 @@ void GameBaseLayer::onSuccessGetBootStrapInfo(std::string data) {
   listAvailableServers.clear();
 }
 
-void GameBaseLayer::onSuccessAuthentication(std::string data) {
+bool GameBaseLayer::readAuthenticationReply(std::string& data) {
   delete authenResponse;
   authenResponse = new AuthenResponse();
   if (!CJsonSerializer::Deserialize(authenResponse, data)) {
     delete authenResponse;
     authenResponse = nullptr;
     showErrorParseData(data.c_str());
-    return;
+    return false;
   }
   if (authenResponse->getAuthenToken().empty()) {
     showErrorParseData(data.c_str());
-    return;
+    return false;
   }
-  startLoginToGameServer();
+  return true;
+}
+
+void GameBaseLayer::onSuccessAuthentication(std::string data) {
+  if (readAuthenticationReply(data)) startLoginToGameServer();
 }
 
 // ---- game server

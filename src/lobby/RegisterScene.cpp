@@ -6,9 +6,7 @@
 #include "engine/Scene.h"
 #include "lobby/AccountRules.h"
 #include "lobby/LoginScene.h"
-#include "model/AuthenResponse.h"
 #include "model/BootStrapResponse.h"
-#include "core/CJsonSerializer.h"
 
 engine::Scene* RegisterScene::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -91,19 +89,7 @@ void RegisterScene::onSuccessGetBootStrapInfo(std::string data) {
 }
 
 void RegisterScene::onSuccessAuthentication(std::string data) {
-  delete authenResponse;
-  authenResponse = new AuthenResponse();
-  if (!CJsonSerializer::Deserialize(authenResponse, data)) {
-    delete authenResponse;
-    authenResponse = nullptr;
-    showErrorParseData(data.c_str());
-    return;
-  }
-  if (authenResponse->getAuthenToken().empty()) {
-    showErrorParseData(data.c_str());
-    return;
-  }
-  fadeTo(LoginScene::createScene(true));
+  if (readAuthenticationReply(data)) fadeTo(LoginScene::createScene(true));
 }
 
 void RegisterScene::buttonCancelClicked() {
