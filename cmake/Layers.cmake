@@ -20,6 +20,7 @@ function(gc_test_dir dir)
   string(REPLACE "/" "_" target "test_${dir}")
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} gc_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE GC_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 120 ENVIRONMENT "GC_SOURCE_DIR=${CMAKE_SOURCE_DIR};TZ=UTC")
 endfunction()

@@ -13,14 +13,13 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "platform/AndroidLog.h"
+#include "support/SourceDir.h"
 
 namespace {
 
 std::vector<std::string> corpus(const std::string& name) {
   std::vector<std::string> inputs;
-  const char* root = std::getenv("GC_SOURCE_DIR");
-  if (!root) return inputs;
-  const std::filesystem::path folder = std::filesystem::path(root) / "fuzz" / "corpus" / name;
+  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / name;
   if (!std::filesystem::is_directory(folder)) return inputs;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
@@ -32,7 +31,6 @@ std::vector<std::string> corpus(const std::string& name) {
 class PictureAndSheetCorpus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("GC_SOURCE_DIR")) GTEST_SKIP() << "ctest sets GC_SOURCE_DIR";
     platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../fuzz/FrameworkEventsFeed.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ class FrameworkEventsCorpusTest : public ::testing::Test {
 };
 
 TEST_F(FrameworkEventsCorpusTest, CorpusFilesRunWithoutFault) {
-  const char* root = std::getenv("GC_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "ctest sets GC_SOURCE_DIR";
-  const std::filesystem::path folder = std::filesystem::path(root) / "fuzz" / "corpus" / "framework_events";
+  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "framework_events";
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -11,6 +11,7 @@
 #include "Scenario.h"
 #include "engine/Director.h"
 #include "support/EngineHarness.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ using host::HostOptions;
 using host::Scenario;
 using testing::HasSubstr;
 
-std::string sourceDir() {
-  const char* dir = std::getenv("GC_SOURCE_DIR");
-  return dir ? dir : ".";
-}
+using testsupport::sourceDir;
 
 class HostTest : public testing::Test {
  protected:

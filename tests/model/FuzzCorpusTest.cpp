@@ -9,6 +9,7 @@
 
 #include "../../fuzz/ModelRecordsFeed.h"
 #include "platform/AndroidLog.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ class FuzzCorpusTest : public ::testing::Test {
 };
 
 TEST_F(FuzzCorpusTest, CorpusFilesReadWithoutFault) {
-  const char* root = std::getenv("GC_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "ctest sets GC_SOURCE_DIR";
-  const std::filesystem::path folder = std::filesystem::path(root) / "fuzz" / "corpus" / "model_records";
+  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "model_records";
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -8,13 +8,12 @@
 #include <string>
 
 #include "platform/Utf16.h"
+#include "support/SourceDir.h"
 
 namespace {
 
 TEST(Utf16Corpus, EveryInputRoundTripsThroughUtf16) {
-  const char* root = std::getenv("GC_SOURCE_DIR");
-  if (!root) GTEST_SKIP() << "ctest sets GC_SOURCE_DIR";
-  const std::filesystem::path folder = std::filesystem::path(root) / "fuzz" / "corpus" / "platform_utf16";
+  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "platform_utf16";
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
