@@ -182,8 +182,10 @@ std::vector<EventListener*> EventDispatcher::collect(const std::string& listener
   return out;
 }
 
-bool EventDispatcher::canReceive(const EventListener* listener, bool isTouch) {
+bool EventDispatcher::canReceive(const EventListener* listener, bool isTouch, uint64_t lastRegistration) {
   if (!listener->registered_ || !listener->enabled_) return false;
+  // Registered again after the dispatch began (removed and re-added): it waits for the next.
+  if (listener->registrationOrder_ > lastRegistration) return false;
   if (const Node* node = listener->node_) {
     if (!node->isRunning()) return false;
     if (isTouch && !visibleWithAncestors(node)) return false;
@@ -194,9 +196,10 @@ bool EventDispatcher::canReceive(const EventListener* listener, bool isTouch) {
 void EventDispatcher::dispatchEvent(Event* event) {
   if (!enabled_ || !event) return;
   if (event->getType() != Event::Type::CUSTOM) return;  // touches come through handleTouch
+  const uint64_t lastRegistration = registrations_;
   RetainedList listeners{collect(static_cast<EventCustom*>(event)->getEventName())};
   for (EventListener* l : listeners.items) {
-    if (!canReceive(l, false)) continue;
+    if (!canReceive(l, false, lastRegistration)) continue;
     event->setCurrentTarget(l->node_);
     l->onEvent(event);
     if (event->isStopped()) break;
@@ -247,12 +250,13 @@ void EventDispatcher::cancelAllTouches() {
 void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
   touch->retain();
   EventTouch event(code, touch);
+  const uint64_t lastRegistration = registrations_;
   RetainedList listeners{collect(EventListenerTouchOneByOne::LISTENER_ID)};
   for (EventListener* base : listeners.items) {
     auto* l = static_cast<EventListenerTouchOneByOne*>(base);
     event.setCurrentTarget(l->node_);
     if (code == EventTouch::EventCode::BEGAN) {
-      if (!canReceive(l, true) || !l->onTouchBegan) continue;
+      if (!canReceive(l, true, lastRegistration) || !l->onTouchBegan) continue;
       bool claimed = l->onTouchBegan(touch, &event);
       if (claimed && l->registered_) {
         touch->retain();

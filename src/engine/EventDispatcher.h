@@ -72,7 +72,8 @@ class EventDispatcher {
   // The listeners of `listenerId`, retained, in calling order.
   std::vector<EventListener*> collect(const std::string& listenerId) const;
   void dispatchTouch(EventTouch::EventCode code, Touch* touch);
-  static bool canReceive(const EventListener* listener, bool isTouch);
+  // lastRegistration: the registration count when the dispatch began.
+  static bool canReceive(const EventListener* listener, bool isTouch, uint64_t lastRegistration);
 
   std::map<std::string, ListenerList> lists_;
   std::unordered_map<const Node*, int> nodeListenerCount_;

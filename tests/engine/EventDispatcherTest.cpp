@@ -65,6 +65,27 @@ TEST_F(EventDispatcherTest, ListenerAddedDuringADispatchMissesTheEventInFlight) 
   EXPECT_THAT(calls, ElementsAre("first", "late"));
 }
 
+TEST_F(EventDispatcherTest, ListenerRemovedAndAddedAgainDuringADispatchWaitsForTheNextOne) {
+  EventListenerCustom* second = nullptr;
+  bool readd = true;
+  dispatcher->addCustomEventListener("E", [&](EventCustom*) {
+    calls.push_back("first");
+    if (!readd) return;
+    readd = false;
+    second->retain();
+    dispatcher->removeEventListener(second);
+    dispatcher->addEventListenerWithFixedPriority(second, 2);
+    second->release();
+    dispatcher->dispatchCustomEvent("E");  // a dispatch begun after the re-adding reaches it
+  });
+  second = add("second", 2);
+  dispatcher->dispatchCustomEvent("E");
+  EXPECT_THAT(calls, ElementsAre("first", "first", "second"));
+  calls.clear();
+  dispatcher->dispatchCustomEvent("E");
+  EXPECT_THAT(calls, ElementsAre("first", "second"));
+}
+
 TEST_F(EventDispatcherTest, ListenerRemovedDuringADispatchIsNotCalledAfterwards) {
   EventListenerCustom* second = nullptr;
   dispatcher->addCustomEventListener("E", [&](EventCustom*) {
