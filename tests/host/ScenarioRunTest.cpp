@@ -13,6 +13,7 @@
 #include "Scenario.h"
 #include "core/GameUtils.h"
 #include "engine/Base64.h"
+#include "engine/SettingsStore.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
 
@@ -70,6 +71,21 @@ TEST_F(ScenarioRunTest, DefaultLogsInTheDemoAccountAndEndsInTheTienLenLobby) {
   }
   // The typed password stays out of the trace.
   EXPECT_EQ(trace.find("demo123"), std::string::npos);
+}
+
+TEST_F(ScenarioRunTest, ASecondRunOnTheSameDataFolderLogsInWithTheSavedLogIn) {
+  const std::string data = testing::TempDir() + "/scenario-data-folder";
+  std::filesystem::remove_all(data);
+  engine::SettingsStore::setDataFolder(data);
+  EXPECT_EQ(runFile("default.json", "127.0.0.34"), 0) << trace;
+  EXPECT_TRUE(std::filesystem::exists(data + "/settings.json"));
+  // The saved log-in takes the road on its own: the form is never shown to be tapped.
+  EXPECT_EQ(runFile("default.json", "127.0.0.34"), 0) << trace;
+  EXPECT_THAT(trace, HasSubstr("tap: nothing named \"Đăng nhập\" on screen"));
+  EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
+  EXPECT_EQ(gameLogins, 1u);
+  engine::SettingsStore::setDataFolder("");
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(ScenarioRunTest, RegisterCreatesTheAccountAndItsAutomaticLogInReachesTheLobby) {
