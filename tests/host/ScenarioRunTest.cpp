@@ -32,7 +32,9 @@ class ScenarioRunTest : public testing::Test {
     host::Scenario scenario;
     std::string error;
     EXPECT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
-    snapshots = testing::TempDir() + "/scenario-" + name;
+    // A folder of this test's own: ctest runs the tests side by side.
+    snapshots = testing::TempDir() + "/scenario-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name;
     std::filesystem::remove_all(snapshots);
     host::HostOptions options;
     options.apiAddress = address;
