@@ -17,6 +17,7 @@
 #include "framework/ScreenFactory.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
+#include "support/ScreenTestState.h"
 
 namespace frameworktest {
 
@@ -38,18 +39,8 @@ StandInInvitePopup* StandInInvitePopup::create() { return createNode<StandInInvi
 StandInPlayerNameDialog* StandInPlayerNameDialog::create() { return createNode<StandInPlayerNameDialog>(); }
 
 void FrameworkTest::SetUp() {
-  CommonFunction::resetForTesting();
-  GameBaseLayer::resetLoginStateForTesting();
-  NativeHelper::resetDeviceIdForTesting();
-  platform::setJavaBridge(&bridge);
+  testsupport::beginScreenTest(bridge, now, engine::Size(200, 100));
   bridge.setStringAnswer("getDeviceID", std::string("device-1"));
-  engine::SettingsStore::setDataFolder("");
-  engine::SettingsStore::resetForTesting();
-  engine::AudioEngine::resetForTesting();
-  engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(200, 100));
-  engine::HttpClient::getInstance()->reset();
-  engine::HttpClient::getInstance()->setFakeTransportForTesting(true);
-  engine::WallClock::setNowForTesting(now);
 
   ScreenFactory factory;
   factory.createLoginScene = [this](bool autoLogin) {
@@ -86,18 +77,7 @@ void FrameworkTest::SetUp() {
   installFrameworkHooks();
 }
 
-void FrameworkTest::TearDown() {
-  harness.director()->reset();
-  engine::AutoreleasePool::drain();
-  GameBaseLayer::resetLoginStateForTesting();
-  setScreenFactory(ScreenFactory());
-  AppLifecycle::setScreens(AppLifecycleScreens());
-  CommonFunction::resetForTesting();
-  engine::HttpClient::getInstance()->reset();
-  engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-  platform::setJavaBridge(nullptr);
-  NativeHelper::resetDeviceIdForTesting();
-}
+void FrameworkTest::TearDown() { testsupport::endScreenTest(); }
 
 StandInScreen* FrameworkTest::runScreen(const std::string& name) {
   engine::Scene* scene = StandInScreen::createScene(name);

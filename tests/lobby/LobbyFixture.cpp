@@ -21,6 +21,7 @@
 #include "lobby/LobbyWiring.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
+#include "support/ScreenTestState.h"
 
 namespace lobbytest {
 
@@ -58,22 +59,12 @@ std::string pack(const std::string& text) { return testsupport::packPayload(text
 std::string envelope(const std::string& dataJson) { return R"({"error":0,"message":"","data":)" + dataJson + "}"; }
 
 void LobbyTest::SetUp() {
-  CommonFunction::resetForTesting();
-  GameBaseLayer::resetLoginStateForTesting();
-  NativeHelper::resetDeviceIdForTesting();
-  platform::setJavaBridge(&bridge);
+  testsupport::beginScreenTest(bridge, now, engine::Size(200, 100));
   bridge.setStringAnswer("getDeviceID", std::string("device-1"));
-  engine::SettingsStore::setDataFolder("");
-  engine::SettingsStore::resetForTesting();
-  engine::AudioEngine::resetForTesting();
-  engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(200, 100));
   // The buttons whose places depend on each other's widths.
   engine::SpriteFrameCache::getInstance()->loadCatalogue(
       R"({"frames": {"btn_facebook.png": [474, 90], "btn_login_close.png": [226, 90], "btn_register.png": [226, 90],
                      "bg_text.png": [474, 68], "btn_table_normal.png": [260, 110], "btn_table_vip.png": [260, 110]}})");
-  http()->reset();
-  http()->setFakeTransportForTesting(true);
-  engine::WallClock::setNowForTesting(now);
   GlobalConstant::isSoundOn = true;
 
   ScreenFactory factory;
@@ -95,18 +86,9 @@ void LobbyTest::SetUp() {
 }
 
 void LobbyTest::TearDown() {
-  harness.director()->reset();
-  engine::AutoreleasePool::drain();
-  GameBaseLayer::resetLoginStateForTesting();
-  setScreenFactory(ScreenFactory());
+  testsupport::endScreenTest();
   lobby::setLobbySeams(lobby::LobbySeams());
-  AppLifecycle::setScreens(AppLifecycleScreens());
-  CommonFunction::resetForTesting();
-  http()->reset();
-  engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-  platform::setJavaBridge(nullptr);
-  NativeHelper::resetDeviceIdForTesting();
   GlobalConstant::curGameLayer = nullptr;
 }
 

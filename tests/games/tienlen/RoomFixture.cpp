@@ -15,6 +15,7 @@
 #include "games/tienlen/TLMNRoomRegistration.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
+#include "support/ScreenTestState.h"
 
 namespace roomtest {
 
@@ -118,15 +119,7 @@ std::string privateCardsJson(const std::vector<int>& ids, bool initCard) {
 }
 
 void RoomTest::SetUp() {
-  CommonFunction::resetForTesting();
-  GameBaseLayer::resetLoginStateForTesting();
-  NativeHelper::resetDeviceIdForTesting();
-  platform::setJavaBridge(&bridge);
-  engine::SettingsStore::setDataFolder("");
-  engine::SettingsStore::resetForTesting();
-  engine::AudioEngine::resetForTesting();
-  engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 84));
-  engine::WallClock::setNowForTesting(1700000000);
+  testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 84));
   ScreenFactory factory;
   TienLenMienNam::registerTLMNRoom(factory);
   setScreenFactory(factory);
@@ -139,15 +132,7 @@ void RoomTest::SetUp() {
   send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":70})");
 }
 
-void RoomTest::TearDown() {
-  harness.director()->reset();
-  engine::AutoreleasePool::drain();
-  GameBaseLayer::resetLoginStateForTesting();
-  setScreenFactory(ScreenFactory());
-  CommonFunction::resetForTesting();
-  engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-  platform::setJavaBridge(nullptr);
-}
+void RoomTest::TearDown() { testsupport::endScreenTest(); }
 
 TienLenMienNam::TLMNRoomScene* RoomTest::openRoom(const std::string& joinJson) {
   engine::Scene* scene = TienLenMienNam::TLMNRoomScene::createScene(joinJson);
