@@ -16,6 +16,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "framework/widgets/PopupFrame.h"
 
 namespace {
 
@@ -83,22 +84,9 @@ bool MessageBoxLayer::initWith(const char* title, const char* message, engine::N
   const float w = BOX_WIDTH;
   const float h = BOX_HEIGHT;
 
-  const float left = GlobalConstant::MESSAGE_BOX_LEFT_ALIGN;
-  const float right = GlobalConstant::MESSAGE_BOX_RIGHT_ALIGN;
   const float top = GlobalConstant::MESSAGE_BOX_TOP_ALIGN;
   const float bottom = GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN;
-  engine::ui::Scale9Sprite* panel = engine::ui::Scale9Sprite::createWithSpriteFrameName("popup_content.png");
-  if (!panel) return false;
-  const engine::Size panelSize(w - left - right, h - top - bottom);
-  panel->setContentSize(panelSize);
-  panel->setPosition(left + panelSize.width / 2, bottom + panelSize.height / 2);
-  box_->addChild(panel);
-  for (float y : {panelSize.height, 0.f}) {
-    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("popup_horizontal_line.png");
-    if (!line) return false;
-    line->setPosition(panelSize.width / 2, y);
-    panel->addChild(line);
-  }
+  if (!widgets::addContentPanelInsideMargins(box_, engine::Size(w, h))) return false;
 
   engine::Label* titleLabel = engine::Label::createWithTTF(title ? title : "", kFont, 50);
   if (titleLabel) {

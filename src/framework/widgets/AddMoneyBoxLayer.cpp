@@ -53,15 +53,9 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
   addChild(box_);
   const float w = BOX_WIDTH;
   const float h = BOX_HEIGHT;
-  const float left = GlobalConstant::MESSAGE_BOX_LEFT_ALIGN;
-  const float right = GlobalConstant::MESSAGE_BOX_RIGHT_ALIGN;
   const float top = GlobalConstant::MESSAGE_BOX_TOP_ALIGN;
   const float bottom = GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN;
-  const engine::Size panelSize(w - left - right, h - top - bottom);
-  if (!widgets::addContentPanel(box_, panelSize,
-                                engine::Vec2(left + panelSize.width / 2, bottom + panelSize.height / 2))) {
-    return false;
-  }
+  if (!widgets::addContentPanelInsideMargins(box_, engine::Size(w, h))) return false;
 
   light_ = engine::Sprite::createWithSpriteFrameName("rotate_light_yellow.png");
   moneyBag_ = engine::Sprite::createWithSpriteFrameName(info->getMoneyType() == MONEY_TYPE_ZUBO ? "moneybag_zubo.png"

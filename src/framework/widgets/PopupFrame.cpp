@@ -1,5 +1,7 @@
 #include "framework/widgets/PopupFrame.h"
 
+#include "core/GlobalConstant.h"
+
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "framework/widgets/WidgetStyle.h"
@@ -28,6 +30,15 @@ engine::ui::Scale9Sprite* addContentPanel(engine::Node* parent, const engine::Si
   }
   parent->addChild(panel);
   return panel;
+}
+
+engine::ui::Scale9Sprite* addContentPanelInsideMargins(engine::Node* box, const engine::Size& boxSize) {
+  const float left = GlobalConstant::MESSAGE_BOX_LEFT_ALIGN;
+  const float right = GlobalConstant::MESSAGE_BOX_RIGHT_ALIGN;
+  const float top = GlobalConstant::MESSAGE_BOX_TOP_ALIGN;
+  const float bottom = GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN;
+  const engine::Size size(boxSize.width - left - right, boxSize.height - top - bottom);
+  return addContentPanel(box, size, engine::Vec2(left + size.width / 2, bottom + size.height / 2));
 }
 
 engine::Sprite* createPopupButton(const char* frame, const char* text) {
