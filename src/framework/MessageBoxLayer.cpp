@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kFont = "UTM FacebookR K&T.ttf";
-const engine::Color3B kPressedTint(128, 128, 128);
 
 }  // namespace
 
@@ -110,11 +109,11 @@ bool MessageBoxLayer::initWith(const char* title, const char* message, engine::N
     box_->addChild(cancelButton_);
     okButton_->setPosition(0.75f * w, bottom / 2);
     cancelButton_->setPosition(0.25f * w, bottom / 2);
-    buttons_.push_back(cancelButton_);
+    buttons_.add(cancelButton_);
   } else {
     okButton_->setPosition(0.5f * w, bottom / 2);
   }
-  buttons_.push_back(okButton_);
+  buttons_.add(okButton_);
 
   box_->setScale(GlobalConstant::CONTENT_SCALE);
   box_->setPosition(-box_->getBoundingBox().size.width, centre.y);
@@ -123,44 +122,22 @@ bool MessageBoxLayer::initWith(const char* title, const char* message, engine::N
   box_->runAction(slide);
   GameUtils::playSoundEffect(SFX_POPUP_OPEN);
 
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    if (pressed_) unpress(pressed_);
-    if (!isOpening()) {
-      pressed_ = GameUtils::getTouchNode(buttons_, box_->convertTouchToNodeSpace(touch));
-      if (pressed_) GameUtils::applyColorEffect(pressed_, kPressedTint);
-    }
-    return true;
-  };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
-    if (pressed_ && GameUtils::getTouchNode({pressed_}, box_->convertTouchToNodeSpace(touch)) != pressed_) {
-      unpress(pressed_);
-    }
-  };
-  listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    if (isOpening() || !pressed_) return;
-    engine::Node* button = pressed_;
-    unpress(button);
-    if (GameUtils::getTouchNode({button}, box_->convertTouchToNodeSpace(touch)) != button) return;
-    if (button == okButton_) {
-      buttonYesClicked();
-    } else if (button == cancelButton_) {
-      buttonNoClicked();
-    }
-  };
-  listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) {
-    if (pressed_) unpress(pressed_);
-  };
-  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  // Taps are ignored while the box slides in.
+  buttons_.listenOn(
+      this,
+      [this](engine::Node* button) {
+        if (button == okButton_) {
+          buttonYesClicked();
+        } else if (button == cancelButton_) {
+          buttonNoClicked();
+        }
+      },
+      [this] { return !isOpening(); });
   return true;
 }
 
-bool MessageBoxLayer::isOpening() const { return box_->getActionByTag(TAG_OPEN_ACTION) != nullptr; }
-
-void MessageBoxLayer::unpress(engine::Node* button) {
-  GameUtils::applyColorEffect(button, engine::Color3B::white());
-  if (pressed_ == button) pressed_ = nullptr;
+bool MessageBoxLayer::isOpening() const {
+  return box_->getActionByTag(TAG_OPEN_ACTION) != nullptr;
 }
 
 void MessageBoxLayer::runOnParentAndClose(engine::FiniteTimeAction* action) {
@@ -171,6 +148,10 @@ void MessageBoxLayer::runOnParentAndClose(engine::FiniteTimeAction* action) {
   autorelease();
 }
 
-void MessageBoxLayer::buttonYesClicked() { runOnParentAndClose(okAction_); }
+void MessageBoxLayer::buttonYesClicked() {
+  runOnParentAndClose(okAction_);
+}
 
-void MessageBoxLayer::buttonNoClicked() { runOnParentAndClose(cancelAction_); }
+void MessageBoxLayer::buttonNoClicked() {
+  runOnParentAndClose(cancelAction_);
+}

@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;
@@ -15,7 +16,7 @@ class FiniteTimeAction;
 class LayerColor;
 
 class Sprite;
-}
+}  // namespace engine
 
 class MessageBoxLayer : public engine::Layer {
  public:
@@ -42,11 +43,11 @@ class MessageBoxLayer : public engine::Layer {
   ~MessageBoxLayer() override;
 
  private:
-  bool initWith(const char* title, const char* message, engine::Node* target, engine::FiniteTimeAction* okAction,
-                const char* okText, engine::FiniteTimeAction* cancelAction, const char* cancelText);
+  bool initWith(const char* title, const char* message, engine::Node* target,
+                engine::FiniteTimeAction* okAction, const char* okText,
+                engine::FiniteTimeAction* cancelAction, const char* cancelText);
   engine::Sprite* makeButton(const char* picture, const char* text);
   bool isOpening() const;
-  void unpress(engine::Node* button);
   void runOnParentAndClose(engine::FiniteTimeAction* action);
 
   engine::FiniteTimeAction* okAction_ = nullptr;      // retained
@@ -56,6 +57,5 @@ class MessageBoxLayer : public engine::Layer {
   engine::ui::Scale9Sprite* box_ = nullptr;
   engine::Sprite* okButton_ = nullptr;
   engine::Sprite* cancelButton_ = nullptr;
-  std::vector<engine::Node*> buttons_;
-  engine::Node* pressed_ = nullptr;
+  widgets::TouchList buttons_;
 };

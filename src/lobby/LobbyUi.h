@@ -9,6 +9,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class Touch;
@@ -35,39 +36,7 @@ engine::Vec2 visibleOrigin();
 // The box of a node in world space.
 engine::Rect worldBox(const engine::Node* node);
 
-// The touchable nodes of a screen in creation order and the one under the finger. A
-// pressed node turns grey and back to white, unless it was added without tint (labels,
-// tabs); a node acts when the finger is lifted over it. Hidden nodes, or nodes under a
-// hidden parent, do not react.
-class TouchList {
- public:
-  void add(engine::Node* node, bool tint = true);
-  void remove(engine::Node* node);
-  void clear();
-  const std::vector<engine::Node*>& nodes() const { return nodes_; }
-  bool contains(const engine::Node* node) const;
-
-  // Began: presses the first node under the point (world space); null when none.
-  engine::Node* press(const engine::Vec2& world);
-  void move(const engine::Vec2& world);
-  // Ended: the pressed node when the finger is still over it, else null.
-  engine::Node* lift(const engine::Vec2& world);
-  void cancel();
-  engine::Node* pressed() const { return pressed_; }
-
-  static bool hits(const engine::Node* node, const engine::Vec2& world);
-
-  // Gives the owner a swallowing touch listener that drives this list and calls onClick
-  // with the node lifted over. While `accepting` says no, touches press and run nothing.
-  void listenOn(engine::Node* owner, std::function<void(engine::Node*)> onClick,
-                std::function<bool()> accepting = nullptr);
-
- private:
-  void tint(engine::Node* node, const engine::Color3B& color) const;
-
-  std::vector<engine::Node*> nodes_;  // children of the screen: not retained
-  std::vector<const engine::Node*> untinted_;
-  engine::Node* pressed_ = nullptr;
-};
+// The touchable nodes of a screen and the one under the finger.
+using TouchList = widgets::TouchList;
 
 }  // namespace lobbyui

@@ -106,7 +106,8 @@ TEST_F(PopupTest, PressingMovingOffAndLiftingElsewhereRunsNothing) {
   harness.advance(0.6f);
   const engine::Vec2 on = harness.worldCentre(box()->getOkButton());
   harness.touchDown(on, 7);
-  EXPECT_NE(box()->getOkButton()->getColor(), engine::Color3B::white());
+  // The grey of every pressed button.
+  EXPECT_EQ(box()->getOkButton()->getColor(), engine::Color3B(166, 166, 166));
   harness.touchMove(engine::Vec2(on.x + 300, on.y + 200), 7);
   EXPECT_EQ(box()->getOkButton()->getColor(), engine::Color3B::white());
   harness.touchUp(engine::Vec2(on.x + 300, on.y + 200), 7);

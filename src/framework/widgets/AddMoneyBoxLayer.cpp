@@ -96,7 +96,7 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
     if (missionOutOfDateMarker()) missionOutOfDateMarker()(mission);
   }
 
-  buttons_.listenModally(this, [this](engine::Node*) {
+  buttons_.listenOn(this, [this](engine::Node*) {
     GameUtils::playSoundEffect(SFX_SELECT);
     removeFromParentAndCleanup(true);
   });

@@ -7,7 +7,7 @@
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 class AddMoneyInfo;
 class GameBaseLayer;
@@ -54,5 +54,5 @@ class AddMoneyBoxLayer : public engine::Layer {
   engine::Label* title_ = nullptr;
   engine::Label* message_ = nullptr;
   engine::Sprite* okButton_ = nullptr;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
 };

@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "framework/widgets/ChatDelegate.h"
 #include "framework/widgets/EmotionGrid.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class LayerColor;
@@ -64,5 +64,5 @@ class ChatLayer : public engine::Layer, public engine::ui::EditBoxDelegate, publ
   engine::Sprite* emotionIcon_ = nullptr;
   engine::ui::ScrollView* emotionView_ = nullptr;
   widgets::EmotionGrid grid_;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
 };

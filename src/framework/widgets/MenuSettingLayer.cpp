@@ -67,7 +67,7 @@ bool MenuSettingLayer::initWith() {
 
   buttons_.add(menuButton_);
   buttons_.add(signOutButton_);
-  buttons_.listenModally(this, [this](engine::Node* button) {
+  buttons_.listenOn(this, [this](engine::Node* button) {
     if (button == menuButton_) {
       GameUtils::playSoundEffect(SFX_SELECT);
       removeFromParentAndCleanup(true);

@@ -5,7 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 class MenuSettingLayer : public engine::Layer {
  public:
@@ -44,6 +44,6 @@ class MenuSettingLayer : public engine::Layer {
   engine::ControlSwitch* musicSwitch_ = nullptr;
   engine::ControlSwitch* vibrationSwitch_ = nullptr;
   engine::Sprite* signOutButton_ = nullptr;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
   bool changed_ = false;
 };

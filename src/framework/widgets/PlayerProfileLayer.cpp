@@ -65,7 +65,7 @@ bool PlayerProfileLayer::initWith(const PublicUserProfile* profile) {
   card_->addChild(closeButton_);
   buttons_.add(closeButton_);
 
-  buttons_.listenModally(this, [this](engine::Node*) {
+  buttons_.listenOn(this, [this](engine::Node*) {
     GameUtils::playSoundEffect(SFX_SELECT);
     removeFromParentAndCleanup(true);
   });

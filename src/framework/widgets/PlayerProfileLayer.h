@@ -4,7 +4,7 @@
 #include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 class PublicUserProfile;
 
@@ -30,5 +30,5 @@ class PlayerProfileLayer : public engine::Layer {
 
   engine::ui::Scale9Sprite* card_ = nullptr;
   engine::Sprite* closeButton_ = nullptr;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
 };

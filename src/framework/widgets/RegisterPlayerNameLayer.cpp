@@ -95,7 +95,7 @@ bool RegisterPlayerNameLayer::initWith(RegisterNameDelegate* delegate) {
   box_->addChild(registerButton_);
   buttons_.add(registerButton_);
 
-  buttons_.listenModally(this, [this](engine::Node*) { registerClicked(); });
+  buttons_.listenOn(this, [this](engine::Node*) { registerClicked(); });
   return true;
 }
 

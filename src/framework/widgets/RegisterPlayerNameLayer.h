@@ -9,7 +9,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 struct ScreenFactory;
 
@@ -57,5 +57,5 @@ class RegisterPlayerNameLayer : public GameBaseLayer, public engine::ui::EditBox
   engine::Label* notice_ = nullptr;
   engine::ui::EditBox* nameField_ = nullptr;
   engine::Sprite* registerButton_ = nullptr;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
 };

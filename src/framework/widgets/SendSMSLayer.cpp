@@ -90,7 +90,7 @@ bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSynta
   buttons_.add(sendButton_);
   buttons_.add(cancelButton_);
 
-  buttons_.listenModally(this, [this](engine::Node* button) {
+  buttons_.listenOn(this, [this](engine::Node* button) {
     if (closing_) return;
     if (button == sendButton_) {
       sendClicked();

@@ -10,7 +10,7 @@
 #include "engine/RichText.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
-#include "framework/widgets/PressableButtons.h"
+#include "framework/widgets/TouchList.h"
 
 class SMSSyntax;
 
@@ -73,5 +73,5 @@ class SendSMSLayer : public engine::Layer {
   std::vector<engine::Sprite*> networkButtons_;
   engine::Sprite* sendButton_ = nullptr;
   engine::Sprite* cancelButton_ = nullptr;
-  widgets::PressableButtons buttons_;
+  widgets::TouchList buttons_;
 };
