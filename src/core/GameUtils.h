@@ -59,6 +59,9 @@ class GameUtils {
   // ---- compressed payloads (Base64 text of a zlib stream)
   // The inflated text; throws PayloadError when the payload is unreadable.
   static std::string decompressZlibBase64(const char* text);
+  // The same for callers that branch instead of catching: false, and out untouched, when the
+  // payload is unreadable.
+  static bool unpackPayload(const char* text, std::string& out);
   // Inflates a zlib stream in 32768-byte steps; throws PayloadError.
   static std::string decompress_string(const uint8_t* data, size_t length);
   // Inflate gives up once the output passes this many bytes (default 16 MiB).

@@ -45,11 +45,8 @@ constexpr float kSceneFade = 0.5f;
 
 // Base64 + zlib, then JSON. False for any of the three failing.
 bool unpackJson(const char* text, Json::Value& root) {
-  try {
-    return jsonread::parse(GameUtils::decompressZlibBase64(text), root);
-  } catch (const PayloadError&) {
-    return false;
-  }
+  std::string json;
+  return GameUtils::unpackPayload(text, json) && jsonread::parse(json, root);
 }
 
 // The body of the password reset: {"otp", "newPass", "gameId"}.
