@@ -105,6 +105,14 @@ void Director::requestChange(SceneOp op, Scene* scene) {
     return;
   }
   if (scene) scene->retain();
+  // A replacement still waiting its turn is superseded by a newer one: only the last of a
+  // burst runs, instead of one fade after another while touches and events wait.
+  if (op == SceneOp::Replace) {
+    while (!pending_.empty() && pending_.back().op == SceneOp::Replace) {
+      if (pending_.back().scene) pending_.back().scene->release();
+      pending_.pop_back();
+    }
+  }
   pending_.push_back({op, scene});
   // Between frames, a change happens at once (unless a transition holds it back).
   if (!inFrame_) applyPendingChanges();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "LifecycleRecorder.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -108,6 +110,26 @@ TEST_F(TransitionTest, ChangeAskedForDuringAFadeWaitsForItsEnd) {
   EXPECT_EQ(director->getRunningScene(), c);
   EXPECT_THAT(calls, ElementsAre("A.exitStart", "A.exit", "B.enter", "A.cleanup", "B.entered", "B.exitStart",
                                  "B.exit", "B.cleanup", "C.enter", "C.entered"));
+}
+
+TEST_F(TransitionTest, ABurstOfReplacementsDuringAFadeRunsOnlyTheLastAfterIt) {
+  director->runWithScene(RecScene::make("A", &calls));
+  director->replaceScene(TransitionFade::create(0.5f, RecScene::make("B", &calls)));
+  h.step();
+  calls.clear();
+  // A screen-changing event thirty times over, while the first fade still runs.
+  RecScene* last = nullptr;
+  for (int i = 0; i < 30; ++i) {
+    last = RecScene::make("S" + std::to_string(i), &calls);
+    director->replaceScene(TransitionFade::create(0.5f, last));
+  }
+  h.advance(0.5f);
+  h.advance(0.6f);
+  EXPECT_EQ(director->getRunningScene(), last);
+  EXPECT_FALSE(director->isInTransition());
+  for (const std::string& call : calls) {
+    EXPECT_TRUE(call.rfind("A.", 0) == 0 || call.rfind("B.", 0) == 0 || call.rfind("S29.", 0) == 0) << call;
+  }
 }
 
 TEST_F(TransitionTest, TouchesAreIgnoredWhileAFadeRuns) {
