@@ -4,7 +4,8 @@
 
 bool CJsonSerializer::Serialize(IJsonSerializable* obj, std::string& text) {
   if (obj == nullptr) return false;
-  Json::Value root;
+  // A record with nothing to write is still an object: "{}", which reads back.
+  Json::Value root(Json::objectValue);
   obj->Serialize(root);
   text = jsonread::writeStyled(root);
   return true;
@@ -12,7 +13,10 @@ bool CJsonSerializer::Serialize(IJsonSerializable* obj, std::string& text) {
 
 namespace {
 
+// A record is a JSON object: null, a list or a bare value is unreadable, and reading it
+// would only reset every key to its default.
 bool readRoot(IJsonSerializable* obj, Json::Value& root) {
+  if (!root.isObject()) return false;
   jsonread::ReadCheck check;
   obj->Deserialize(root);
   return !check.failed();

@@ -83,7 +83,8 @@ TEST(CustomError, ReadsKeysWithDefaults) {
 }
 
 TEST(CustomError, UnreadableTextLeavesRecordUnchanged) {
-  for (const char* json : {"", "{", "[1,2]", "\"text\"", R"({"action":"soon"})", R"({"cmd":[1]})"}) {
+  for (const char* json : {"", "{", "[1,2]", "\"text\"", "null", "[]", "12", "false", R"({"action":"soon"})",
+                           R"({"cmd":[1]})"}) {
     SFSCustomError error;
     error.cmd = "kept";
     EXPECT_FALSE(CJsonSerializer::Deserialize(&error, json)) << json;
@@ -117,11 +118,11 @@ TEST(DeviceInfo, DefaultsAndFailures) {
   EXPECT_FALSE(info.jailBroken);
   EXPECT_EQ(info.fbId, "");
 
-  // JSON null reads as an object without keys: every default.
+  // JSON null is not a record: unreadable, and the record is kept.
   DeviceInfo fromNull;
   fromNull.UID = "old";
-  EXPECT_TRUE(CJsonSerializer::Deserialize(&fromNull, "null"));
-  EXPECT_EQ(fromNull.UID, "");
+  EXPECT_FALSE(CJsonSerializer::Deserialize(&fromNull, "null"));
+  EXPECT_EQ(fromNull.UID, "old");
 
   DeviceInfo kept;
   kept.UID = "old";

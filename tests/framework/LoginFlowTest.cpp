@@ -469,6 +469,19 @@ TEST_F(LoginFlowTest, ProfilesAreCreatedThenFilledInPlace) {
   EXPECT_EQ(popupMessage(), "Có lỗi xảy ra");
 }
 
+TEST_F(LoginFlowTest, RecordTextThatIsNotAnObjectIsUnreadableAndTheHeldRecordStays) {
+  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerName":"An","totalChip":5})");
+  send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, R"({"userName":"an","tel":"0900"})");
+  for (const char* text : {"null", "[]", "[{\"playerName\":\"X\"}]", "7", "\"An\"", "true"}) {
+    send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, text);
+    EXPECT_EQ(popupMessage(), "Có lỗi xảy ra") << text;
+    EXPECT_EQ(GameBaseLayer::getPublicUserProfile()->getPlayerName(), "An") << text;
+    EXPECT_EQ(GameBaseLayer::getPublicUserProfile()->getTotalChip(), 5u) << text;
+    send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, text);
+    EXPECT_EQ(GameBaseLayer::getPrivateUserProfile()->getTel(), "0900") << text;
+  }
+}
+
 TEST_F(LoginFlowTest, AnUnreadableFirstPublicProfileLeavesNoRecord) {
   send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerName":"An","totalChip":"many"})");
   EXPECT_EQ(GameBaseLayer::getPublicUserProfile(), nullptr);
