@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
   libjsoncpp-dev zlib1g-dev libcurl4-openssl-dev libplist-dev
   libpng-dev libjpeg-dev libcpp-httplib-dev libssl-dev
   openjdk-17-jdk-headless
