@@ -1,6 +1,8 @@
 #include "games/maubinh/MauBinhRules.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace MauBinh {
 
@@ -22,6 +24,27 @@ int compareGroups(const GroupList& first, const GroupList& second, size_t which,
   const Card* b = groupCard(second, which);
   if (a == nullptr || b == nullptr) return missing;
   return MauBinhRules::compareTwoCards(a, b);
+}
+
+// The sizes of a list's same-number groups, larger first: the shape getListSameCardValues
+// gives, counted without building the groups (the classes need only the sizes).
+struct GroupSizes {
+  std::array<int, 13> sizes{};
+  size_t count = 0;
+};
+
+GroupSizes groupSizes(const CardList& cards) {
+  std::array<int, 14> perNumber{};
+  for (const Card* card : cards) {
+    const int number = card->getCardNumber();
+    if (number >= 1 && number <= 13) ++perNumber[static_cast<size_t>(number)];
+  }
+  GroupSizes groups;
+  for (int size : perNumber)
+    if (size >= 2) groups.sizes[groups.count++] = size;
+  std::sort(groups.sizes.begin(), groups.sizes.begin() + static_cast<long>(groups.count),
+            std::greater<int>());
+  return groups;
 }
 
 }  // namespace
@@ -73,8 +96,8 @@ bool MauBinhRules::checkAllCardIsSameColor(const CardList& cards) {
 
 bool MauBinhRules::checkIsSequence(CardList cards, int order) {
   if (cards.empty()) return false;
-  std::stable_sort(cards.begin(), cards.end(),
-                   order == SORT_BY_POWER ? shortByPowerCardPriority : shortByCardId);
+  // Cards of one number never follow each other, so their relative order does not matter.
+  std::sort(cards.begin(), cards.end(), order == SORT_BY_POWER ? shortByPowerCardPriority : shortByCardId);
   for (size_t i = 1; i < cards.size(); ++i)
     if (!isNextSequenceCard(cards[i - 1], cards[i], order)) return false;
   return true;
@@ -120,9 +143,9 @@ CardList MauBinhRules::getListCardsOnHands(const CardList& arrangement, int hand
 // --- Classification and comparison ----------------------------------------------------------
 
 CARD_SET_TYPE MauBinhRules::getCardSetType(const CardList& cards) {
-  const GroupList groups = getListSameCardValues(cards);
-  if (groups.size() == 1) {
-    switch (groups.front().size()) {
+  const GroupSizes groups = groupSizes(cards);
+  if (groups.count == 1) {
+    switch (groups.sizes[0]) {
       case 4:
         return CARD_SET_FOUR_OF_A_KIND;
       case 3:
@@ -132,9 +155,9 @@ CARD_SET_TYPE MauBinhRules::getCardSetType(const CardList& cards) {
       default:
         break;
     }
-  } else if (groups.size() == 2) {
-    const size_t first = groups[0].size();
-    const size_t second = groups[1].size();
+  } else if (groups.count == 2) {
+    const int first = groups.sizes[0];
+    const int second = groups.sizes[1];
     if (first == 2 && second == 2) return CARD_SET_TWO_PAIRS;
     if ((first == 2 && second == 3) || (first == 3 && second == 2)) return CARD_SET_FULL_HOUSE;
   }
@@ -163,7 +186,8 @@ PERFECT_TYPE MauBinhRules::checkForPerfectType(const CardList& arrangement) {
 
   // A triple counts as one pair, a quadruple as two.
   int pairs = 0;
-  for (const CardList& group : getListSameCardValues(arrangement)) pairs += group.size() == 4 ? 2 : 1;
+  const GroupSizes groups = groupSizes(arrangement);
+  for (size_t i = 0; i < groups.count; ++i) pairs += groups.sizes[i] == 4 ? 2 : 1;
   return pairs == 6 ? PERFECT_SIX_PAIRS : PERFECT_NONE;
 }
 
