@@ -27,23 +27,34 @@ int compareGroups(const GroupList& first, const GroupList& second, size_t which,
 }
 
 // The sizes of a list's same-number groups, larger first: the shape getListSameCardValues
-// gives, counted without building the groups (the classes need only the sizes).
+// gives, tallied by number without building the groups (the classes need only the sizes).
+// Only the first sizes are kept; a list of deck cards has at most 13 groups.
 struct GroupSizes {
-  std::array<int, 13> sizes{};
+  std::array<size_t, 13> sizes{};
   size_t count = 0;
+  void add(size_t size) {
+    if (count < sizes.size()) sizes[count] = size;
+    ++count;
+  }
+  size_t kept() const { return std::min(count, sizes.size()); }
 };
 
 GroupSizes groupSizes(const CardList& cards) {
-  std::array<int, 14> perNumber{};
+  GroupSizes groups;
+  std::array<size_t, 14> perNumber{};
   for (const Card* card : cards) {
     const int number = card->getCardNumber();
-    if (number >= 1 && number <= 13) ++perNumber[static_cast<size_t>(number)];
+    if (number < 1 || number > 13) {
+      // Not a card of the deck: group it the long way.
+      for (const CardList& group : MauBinhRules::getListSameCardValues(cards)) groups.add(group.size());
+      return groups;
+    }
+    ++perNumber[static_cast<size_t>(number)];
   }
-  GroupSizes groups;
-  for (int size : perNumber)
-    if (size >= 2) groups.sizes[groups.count++] = size;
-  std::sort(groups.sizes.begin(), groups.sizes.begin() + static_cast<long>(groups.count),
-            std::greater<int>());
+  for (size_t size : perNumber)
+    if (size >= 2) groups.add(size);
+  std::sort(groups.sizes.begin(), groups.sizes.begin() + static_cast<long>(groups.kept()),
+            std::greater<size_t>());
   return groups;
 }
 
@@ -156,8 +167,8 @@ CARD_SET_TYPE MauBinhRules::getCardSetType(const CardList& cards) {
         break;
     }
   } else if (groups.count == 2) {
-    const int first = groups.sizes[0];
-    const int second = groups.sizes[1];
+    const size_t first = groups.sizes[0];
+    const size_t second = groups.sizes[1];
     if (first == 2 && second == 2) return CARD_SET_TWO_PAIRS;
     if ((first == 2 && second == 3) || (first == 3 && second == 2)) return CARD_SET_FULL_HOUSE;
   }
@@ -187,7 +198,7 @@ PERFECT_TYPE MauBinhRules::checkForPerfectType(const CardList& arrangement) {
   // A triple counts as one pair, a quadruple as two.
   int pairs = 0;
   const GroupSizes groups = groupSizes(arrangement);
-  for (size_t i = 0; i < groups.count; ++i) pairs += groups.sizes[i] == 4 ? 2 : 1;
+  for (size_t i = 0; i < groups.kept(); ++i) pairs += groups.sizes[i] == 4 ? 2 : 1;
   return pairs == 6 ? PERFECT_SIX_PAIRS : PERFECT_NONE;
 }
 

@@ -99,6 +99,37 @@ TEST(OracleTest, SameClassSetsOfDifferentHandsCompareLikeTheEvaluator) {
   }
 }
 
+TEST(OracleTest, GroupsAndRunsAgreeOverSeededHands) {
+  mbdeals::Dealer dealer(99);
+  for (int round = 0; round < 300; ++round) {
+    const CardList hand = dealer.hand();
+    const CardList part(hand.begin(), hand.begin() + dealer.pick(1, 13));
+    // Every number held two or more times is one group, larger groups first, then the
+    // weaker number first.
+    const oracle::Counts counts = oracle::count(part);
+    const GroupList groups = C::getListSameCardValues(part);
+    size_t grouped = 0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+      const CardList& group = groups[i];
+      const int rank = oracle::high(group.front());
+      EXPECT_EQ(static_cast<int>(group.size()), counts.byRank[static_cast<size_t>(rank)]) << names(part);
+      for (const Card* card : group) EXPECT_EQ(oracle::high(card), rank) << names(part);
+      if (i > 0) {
+        const CardList& before = groups[i - 1];
+        EXPECT_TRUE(before.size() > group.size() ||
+                    (before.size() == group.size() && oracle::high(before.front()) < rank))
+            << names(part);
+      }
+      grouped += group.size();
+    }
+    size_t inGroups = 0;
+    for (int n : counts.byRank) inGroups += n >= 2 ? static_cast<size_t>(n) : 0;
+    EXPECT_EQ(grouped, inGroups) << names(part);
+    EXPECT_EQ(C::checkIsSequence(part), oracle::consecutive(part)) << names(part);
+    if (HasFailure()) return;
+  }
+}
+
 TEST(OracleTest, SpecialHandsAgreeOverArrangementsOfSeededHands) {
   mbdeals::Dealer dealer(1013);
   std::array<int, 7> seen{};

@@ -264,6 +264,14 @@ TEST_F(RulesTest, ARowGivenAClassItDoesNotHoldIsNotOrdered) {
             -1);
 }
 
+TEST_F(RulesTest, CardsOutsideTheDeckGroupByTheirNumberLikeAnyOther) {
+  // Records refuse such cards; made by hand they still group by number (14 and 16 here).
+  Card high(52), higher(53), other(60);
+  const CardList list{&high, &higher, card("3S"), &other, card("9H")};
+  EXPECT_EQ(C::getCardSetType(list), CARD_SET_PAIR);
+  EXPECT_EQ(C::getListSameCardValues(list).size(), 1u);
+}
+
 TEST_F(RulesTest, GridPlacesOfTheThirteenCards) {
   const int rows[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2};
   const int columns[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2};
