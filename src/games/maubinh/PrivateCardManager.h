@@ -31,6 +31,7 @@ class PrivateCardManager : public cards::PrivateHand {
   // The selection never forms a set, so it never beats the table.
   bool checkSelectingCardCanAttack(const CardList& table, int tableType) const;
   CardList getHintAttackCard(const CardList&, int, Card*) const { return {}; }
+  // No free-lead hint either, for the same reason as the smart order below.
   CardList getHintGreatestPowerGroup(const CardList&) const { return {}; }
   static bool checkCanThrowCard(const Card*) { return true; }
   // The arrangement never reorders the hand row.
@@ -38,6 +39,8 @@ class PrivateCardManager : public cards::PrivateHand {
 
  protected:
   CardList orderByPower(const CardList& cards) const override { return sortByPower(cards); }
+  // The smart order of runs and groups is built on the Tiến Lên searches, which this game
+  // does not hold: both orders of the row are the power order.
   CardList orderByGroups(const CardList& cards) const override { return sortByPower(cards); }
 };
 
