@@ -76,14 +76,19 @@ inline std::vector<Card*> subset(const std::vector<Card*>& hand, uint32_t mask) 
   return out;
 }
 
-// Every non-empty subset of the hand is tried.
-inline bool handCanBeat(const std::vector<Card*>& hand, const std::vector<Card*>& table, int tableKind) {
+// How many subsets of the hand classify and beat the table: every subset is tried.
+inline int beatingSubsets(const std::vector<Card*>& hand, const std::vector<Card*>& table, int tableKind) {
+  int count = 0;
   const uint32_t all = 1u << hand.size();
   for (uint32_t mask = 1; mask < all; ++mask) {
     const std::vector<Card*> set = subset(hand, mask);
-    if (beats(table, tableKind, set, classify(set))) return true;
+    if (beats(table, tableKind, set, classify(set))) ++count;
   }
-  return false;
+  return count;
+}
+
+inline bool handCanBeat(const std::vector<Card*>& hand, const std::vector<Card*>& table, int tableKind) {
+  return beatingSubsets(hand, table, tableKind) > 0;
 }
 
 }  // namespace samoracle
