@@ -4,6 +4,7 @@
 
 #include "CardText.h"
 #include "games/sam/CardManager.h"
+#include "games/sam/CommonConstant.h"
 #include "games/sam/HandRowLayout.h"
 #include "games/sam/PrivateCardManager.h"
 

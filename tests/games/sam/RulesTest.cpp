@@ -155,6 +155,7 @@ TEST_F(RulesTest, BeatTest) {
       {"2H", CARD_SET_SINGLE, "3S 3C 3D 3H", true},
       {"AH", CARD_SET_SINGLE, "2S", true},
       {"AS", CARD_SET_SINGLE, "AH", false},
+      {"AS", CARD_SET_SINGLE, "5S 5C 5D 5H", false},
       {"KH", CARD_SET_SINGLE, "AS", true},
       {"KH", CARD_SET_SINGLE, "2S", true},
       {"KH", CARD_SET_SINGLE, "QH", false},
