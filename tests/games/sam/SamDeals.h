@@ -25,17 +25,24 @@ class Dealer {
   }
 
   // A hand of 1..10 cards: a plain deal, cards of one or two blocks of neighbouring numbers
-  // (in raw order, so blocks around A-2-3 come up), or fours laid in, so that runs in both
-  // orders and fours come up far more often than in plain deals.
+  // (in raw order, so blocks around A-2-3 come up), fours laid in, or a run laid in, so that
+  // runs in both orders and fours come up far more often than in plain deals.
   Deal deal(int handSize = 0) {
     for (;;) {
       std::vector<Card*> pool = all();
       std::shuffle(pool.begin(), pool.end(), random);
       const int size = handSize > 0 ? handSize : pick(1, 10);
       std::vector<Card*> hand;
-      const int mode = pick(0, 3);
+      const int mode = pick(0, 4);
       if (mode == 0) {
         hand.assign(pool.begin(), pool.begin() + size);
+      } else if (mode == 4) {
+        // A run laid in, the rest dealt plainly.
+        for (Card* card : run(pool, pick(3, std::max(3, size))))
+          if (static_cast<int>(hand.size()) < size) hand.push_back(card);
+        for (Card* card : pool)
+          if (std::find(hand.begin(), hand.end(), card) == hand.end() && static_cast<int>(hand.size()) < size)
+            hand.push_back(card);
       } else if (mode == 3) {
         while (static_cast<int>(hand.size()) < size) {
           std::vector<Card*> part =
@@ -106,10 +113,9 @@ class Dealer {
     return same;
   }
 
-  // A run of 3..7 cards in its natural order: in power order (3 up to at most A) or in raw
-  // order starting with A or 2.
-  std::vector<Card*> run(const std::vector<Card*>& rest) {
-    const int length = pick(3, 7);
+  // A run of that many cards in its natural order: in power order (3 up to at most A) or in
+  // raw order starting with A or 2.
+  std::vector<Card*> run(const std::vector<Card*>& rest, int length) {
     std::vector<int> numbers;
     if (pick(0, 2) == 0) {
       const int start = pick(1, 2);
@@ -130,7 +136,7 @@ class Dealer {
       case samoracle::TRIPLE:
         return sameNumber(rest, 3);
       case samoracle::RUN:
-        return run(rest);
+        return run(rest, pick(0, 1) == 0 ? 3 : pick(4, 7));  // short runs half the time
       case samoracle::FOUR_KIND:
         return sameNumber(rest, 4);
     }
