@@ -4,6 +4,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
+#include "games/baucua/BauCuaRoomList.h"
 #include "games/tienlen/TLMNRoomRegistration.h"
 #include "lobby/LobbyWiring.h"
 
@@ -15,6 +16,7 @@ void wireApplication() {
   RegisterPlayerNameLayer::installInto(screenFactory());
   lobby::installLobbyScreens(screenFactory(), screens);
   TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
+  BauCua::registerBauCuaRoomList(screenFactory());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }
