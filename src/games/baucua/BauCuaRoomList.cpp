@@ -13,12 +13,12 @@ void reloadListBauCuaRoomInfo(Json::Value& roomStates) {
   jsonread::deleteAll(held);
   if (!roomStates.isObject()) return;
   jsonread::Reader document(roomStates);
-  const Json::Value* rooms = document.find("listRoomInfos");
+  Json::Value* rooms = document.find("listRoomInfos");
   if (rooms == nullptr || !rooms->isArray()) return;
-  for (const Json::Value& element : *rooms) {
+  for (Json::Value& element : *rooms) {
     jsonread::ReadCheck check;
     BauCuaRoomInfo* room = new BauCuaRoomInfo();
-    room->Deserialize(const_cast<Json::Value&>(element));
+    room->Deserialize(element);
     if (check.failed()) {
       engine::logv(engine::LogLevel::Warn, "BauCua", "reloadListBauCuaRoomInfo: a room is left out (%s)",
                    jsonread::lastFault().c_str());
