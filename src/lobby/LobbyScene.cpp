@@ -287,7 +287,18 @@ void LobbyScene::matchRoom(const RoomConfig* room, const char* command, bool aut
   NativeHelper::sendRoomExtensionRequest(command, parameters.c_str());
 }
 
+void LobbyScene::buttonVipRoomTabClicked() {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  doSelectRoomTab(true);
+}
+
+void LobbyScene::buttonBasicRoomTabClicked() {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  doSelectRoomTab(false);
+}
+
 void LobbyScene::buttonRoomClicked(RoomSprite* tile) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   // Looked up again: the settings the tile was built from may have been replaced.
   RoomConfig* room = tile ? tile->getRoomConfig() : nullptr;
   if (!room) return;
@@ -318,6 +329,7 @@ void LobbyScene::buttonPlayNowClicked() {
 }
 
 void LobbyScene::buttonGameItemClicked(engine::Node* gameNode) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   GameSetting* settings = getGameSetting();
   if (!settings || !gameNode) return;
   const int index = gameNode->getTag();

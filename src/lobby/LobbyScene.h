@@ -45,8 +45,8 @@ class LobbyScene : public GameBaseLayer {
   void buttonPlayNowClicked();
   void buttonShoppingClicked();
   void buttonAnouncementClicked();
-  void buttonVipRoomTabClicked() { doSelectRoomTab(true); }
-  void buttonBasicRoomTabClicked() { doSelectRoomTab(false); }
+  void buttonVipRoomTabClicked();
+  void buttonBasicRoomTabClicked();
   void buttonRoomClicked(RoomSprite* tile);
   void buttonGameItemClicked(engine::Node* gameNode);
   void doSelectRoomTab(bool vip);

@@ -6,6 +6,7 @@
 
 #include "core/GameEventId.h"
 #include "core/GlobalConstant.h"
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/PageView.h"
@@ -47,6 +48,15 @@ std::string eventList(int count, int type = 1) {
             R"(.png","extraInfo":"http://event/)" + std::to_string(i) + R"("})";
   }
   return R"({"scheduleTime":1800,"listEvents":[)" + list + "]}";
+}
+
+// The files of the effects played since the audio record was last cleared.
+std::vector<std::string> playedEffects() {
+  std::vector<std::string> files;
+  for (const auto& record : engine::AudioEngine::getInstance()->getRecord()) {
+    if (record.kind == engine::AudioRecord::Kind::PlayEffect) files.push_back(record.file);
+  }
+  return files;
 }
 
 class LobbySceneTest : public LobbyTest {
@@ -121,9 +131,39 @@ TEST_F(LobbySceneTest, RoomStatesOpenTheGameLobbyWithItsTabsAndTiles) {
   for (RoomSprite* t : lobby->getBasicRoomTiles()) EXPECT_FALSE(t->isVisible());
 }
 
+TEST_F(LobbySceneTest, TabsRoomTilesAndGamePicturesPlayTheSelectSoundWhileSoundIsOn) {
+  const std::vector<std::string> one = {"sfx_select.mp3"};
+  for (bool soundOn : {true, false}) {
+    GlobalConstant::isSoundOn = soundOn;
+    const std::vector<std::string> expected = soundOn ? one : std::vector<std::string>();
+    LobbyScene* lobby = openLobby();
+    const std::vector<const engine::Node*> taps = {lobby->getVipTab(), lobby->getBasicTab(), tile(lobby, false, 1)};
+    for (const engine::Node* node : taps) {
+      engine::AudioEngine::getInstance()->clearRecord();
+      tapNode(node);
+      EXPECT_EQ(playedEffects(), expected) << node->getName() << " sound " << soundOn;
+      lobby->closeLoadingIndicator(false);
+    }
+    // A room the player cannot afford answers the tap with the sound, then the popup's.
+    lobby->doSelectRoomTab(true);
+    engine::AudioEngine::getInstance()->clearRecord();
+    tapNode(tile(lobby, true, 11));
+    const std::vector<std::string> withPopup = {"sfx_select.mp3", "sfx_popup_open.mp3"};
+    EXPECT_EQ(playedEffects(), soundOn ? withPopup : std::vector<std::string>()) << "VIP room, sound " << soundOn;
+    lobby->closeShowingPopUp();
+
+    lobby = openLobby(R"({"gameType":-1})");
+    engine::AudioEngine::getInstance()->clearRecord();
+    tapNode(lobby->getListGameNodes()[1]);
+    EXPECT_EQ(playedEffects(), expected) << "game picture, sound " << soundOn;
+  }
+}
+
 TEST_F(LobbySceneTest, TappingAGreyedRoomDoesNothing) {
   LobbyScene* lobby = openLobby();
+  engine::AudioEngine::getInstance()->clearRecord();
   tapNode(tile(lobby, false, 2));
+  EXPECT_TRUE(playedEffects().empty());
   EXPECT_TRUE(commands("lobby.matchingGameRoom").empty());
   EXPECT_EQ(lobby->getChildByTag(TAG_LOADING_INDICATOR), nullptr);
 }
