@@ -5,6 +5,7 @@
 #include "core/Effects.h"
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/ActionsComposite.h"
@@ -18,16 +19,15 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/Annoucement.h"
+#include "framework/lobbykit/EventBoxLayer.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/MenuSettingLayer.h"
-#include "lobby/Annoucement.h"
-#include "lobby/EventBoxLayer.h"
-#include "lobby/LobbySeams.h"
 #include "lobby/LoginScene.h"
 #include "lobby/RoomSprite.h"
 #include "model/EventConfig.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
-#include "core/JsonRead.h"
 #include "model/PublicUserProfile.h"
 #include "model/RoomConfig.h"
 #include "model/RoomTabConfig.h"
@@ -109,8 +109,9 @@ void LobbyScene::onEnterTransitionDidFinish() {
   }
   sendRequestGetEvents();
   scheduleSendPingPackageToZone();
-  const std::string name =
-      gameType == GAME_TYPE_NONE ? std::string("LobbyScene") : format("LobbyScene%s", GlobalConstant::getGameTypeName(gameType).c_str());
+  const std::string name = gameType == GAME_TYPE_NONE
+                               ? std::string("LobbyScene")
+                               : format("LobbyScene%s", GlobalConstant::getGameTypeName(gameType).c_str());
   NativeHelper::updateTrackingScreenViewName(name.c_str());
 }
 
@@ -127,12 +128,12 @@ void LobbyScene::fadeTo(engine::Scene* scene) {
 }
 
 engine::Scene* LobbyScene::accountScene(int screen) const {
-  const auto kind = static_cast<lobby::AccountScreen>(screen);
-  if (kind == lobby::AccountScreen::SHOPPING) {
+  const auto kind = static_cast<lobbykit::AccountScreen>(screen);
+  if (kind == lobbykit::AccountScreen::SHOPPING) {
     return screenFactory().createShoppingScene ? screenFactory().createShoppingScene(gameType) : nullptr;
   }
-  if (!lobby::lobbySeams().createAccountScene) return nullptr;
-  return lobby::lobbySeams().createAccountScene(kind, gameType);
+  if (!lobbykit::lobbySeams().createAccountScene) return nullptr;
+  return lobbykit::lobbySeams().createAccountScene(kind, gameType);
 }
 
 // ---- touches
@@ -190,7 +191,7 @@ void LobbyScene::buttonBackClicked() {
 
 void LobbyScene::buttonAvatarClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::INFORMATION)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::INFORMATION)));
 }
 
 void LobbyScene::buttonMenuClicked() {
@@ -198,11 +199,13 @@ void LobbyScene::buttonMenuClicked() {
   if (MenuSettingLayer* menu = MenuSettingLayer::create()) addChild(menu, kZOrderMenu);
 }
 
-void LobbyScene::buttonAddZuboClicked() { buttonShoppingClicked(); }
+void LobbyScene::buttonAddZuboClicked() {
+  buttonShoppingClicked();
+}
 
 void LobbyScene::buttonAddChipClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::EXCHANGE)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::EXCHANGE)));
 }
 
 void LobbyScene::buttonShareFacebookClicked() {
@@ -218,7 +221,7 @@ void LobbyScene::buttonCashOutClicked() {
   GameSetting* settings = getGameSetting();
   if (!settings) return;
   if (settings->isCashOutEnabled()) {
-    fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::CASH_OUT)));
+    fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::CASH_OUT)));
   } else {
     NativeHelper::openURL(settings->getHelpUrl().c_str());
   }
@@ -241,33 +244,34 @@ void LobbyScene::buttonEventClicked() {
 void LobbyScene::buttonInviteFBFriendClicked() {
   if (inviteHint) inviteHint->setVisible(false);
   if (GameSetting* settings = getGameSetting()) settings->hiddenHintFBInviteFriend();
-  if (!lobby::lobbySeams().createInviteFBFriendLayer) return;
-  if (engine::Node* invite = lobby::lobbySeams().createInviteFBFriendLayer()) addChild(invite, kZOrderInvite);
+  if (!lobbykit::lobbySeams().createInviteFBFriendLayer) return;
+  if (engine::Node* invite = lobbykit::lobbySeams().createInviteFBFriendLayer())
+    addChild(invite, kZOrderInvite);
 }
 
 void LobbyScene::buttonMissionClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::MISSION)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::MISSION)));
 }
 
 void LobbyScene::buttonLeaderBoardClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::LEADER_BOARD)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::LEADER_BOARD)));
 }
 
 void LobbyScene::buttonShoppingClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::SHOPPING)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::SHOPPING)));
 }
 
 void LobbyScene::buttonAnouncementClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::MESSAGE_BOX)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::MESSAGE_BOX)));
 }
 
 void LobbyScene::agreeToAddMoney() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::SHOPPING)));
+  fadeTo(accountScene(static_cast<int>(lobbykit::AccountScreen::SHOPPING)));
 }
 
 void LobbyScene::matchRoom(const RoomConfig* room, const char* command, bool autoMatching) {
@@ -355,7 +359,9 @@ void LobbyScene::onChangePublicProfileInfo(const char* text) {
   refreshBalances();
 }
 
-void LobbyScene::onChangeMyOrderBet() { refreshBalances(); }
+void LobbyScene::onChangeMyOrderBet() {
+  refreshBalances();
+}
 
 void LobbyScene::onReceivedEventInfo(const char* text) {
   GameBaseLayer::onReceivedEventInfo(text);
@@ -385,7 +391,8 @@ void LobbyScene::showAnnoucementBanner() {
   tickerLabel->stopAllActions();
   tickerLabel->setString(text);
   resetAnnoucementPos();
-  const float distance = tickerLabel->getContentSize().width + engine::Director::getInstance()->getWinSize().width;
+  const float distance =
+      tickerLabel->getContentSize().width + engine::Director::getInstance()->getWinSize().width;
   tickerLabel->runAction(engine::RepeatForever::create(
       engine::Sequence::create(engine::MoveBy::create(distance / 100.f, engine::Vec2(-distance, 0)),
                                engine::CallFunc::create([this] { resetAnnoucementPos(); }))));

@@ -10,13 +10,14 @@
 
 #include "core/GameTypes.h"
 #include "framework/GameBaseLayer.h"
-#include "lobby/LobbyUi.h"
+#include "framework/lobbykit/LobbyUi.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class Label;
 class Scene;
 class Sprite;
-}
+}  // namespace engine
 class GameItem;
 class RoomConfig;
 class RoomSprite;
@@ -68,7 +69,7 @@ class LobbyScene : public GameBaseLayer {
   GameItem* getGameItem() const;
   bool isVipTabSelected() const { return vipSelected; }
   bool isLeaving() const { return leaving; }
-  const lobbyui::TouchList& getTouchList() const { return touchList; }
+  const widgets::TouchList& getTouchList() const { return touchList; }
   const std::vector<engine::Node*>& getListGameNodes() const { return listGameNodes; }
   const std::vector<RoomSprite*>& getVipRoomTiles() const { return vipRoomTiles; }
   const std::vector<RoomSprite*>& getBasicRoomTiles() const { return basicRoomTiles; }
@@ -108,7 +109,7 @@ class LobbyScene : public GameBaseLayer {
   GAME_TYPE gameType = GAME_TYPE_NONE;
   bool vipSelected = false;
   bool leaving = false;
-  lobbyui::TouchList touchList;
+  widgets::TouchList touchList;
   std::vector<engine::Node*> listGameNodes;
   std::vector<RoomSprite*> vipRoomTiles;
   std::vector<RoomSprite*> basicRoomTiles;

@@ -6,8 +6,8 @@
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "lobby/LobbyScene.h"
 #include "framework/widgets/AvatarSprite.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/RoomSprite.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
@@ -30,7 +30,8 @@ void setPicture(engine::Sprite* sprite, const std::string& picture) {
 void addRedDot(engine::Node* button) {
   engine::DrawNode* dot = engine::DrawNode::create();
   const engine::Size size = button->getContentSize();
-  dot->drawSolidCircle(engine::Vec2(0.9f * size.width, 0.75f * size.height), 10, 0, 30, engine::Color4F(1, 0, 0, 1));
+  dot->drawSolidCircle(engine::Vec2(0.9f * size.width, 0.75f * size.height), 10, 0, 30,
+                       engine::Color4F(1, 0, 0, 1));
   dot->setName("red_dot");
   button->addChild(dot);
 }
@@ -38,7 +39,7 @@ void addRedDot(engine::Node* button) {
 }  // namespace
 
 engine::Sprite* LobbyScene::addButton(const std::string& picture, engine::Node* parent) {
-  engine::Sprite* button = lobbyui::sprite(picture);
+  engine::Sprite* button = lobbykit::sprite(picture);
   button->setName(picture);
   button->setScale(GlobalConstant::ABSOLUTE_CONTENT_SCALE);
   (parent ? parent : this)->addChild(button);
@@ -54,9 +55,9 @@ engine::Node* LobbyScene::getButton(const std::string& picture) const {
 }
 
 void LobbyScene::createGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
-  engine::Sprite* background = lobbyui::sprite("lobby_background.jpg");
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
+  engine::Sprite* background = lobbykit::sprite("lobby_background.jpg");
   background->setPosition(o.x + size.width / 2, o.y + size.height / 2);
   addChild(background, -1);
   createHeaderGUI();
@@ -66,19 +67,19 @@ void LobbyScene::createGUI() {
 }
 
 float LobbyScene::taiXiuLeftEdge() const {
-  if (taiXiuIcon) return lobbyui::worldBox(taiXiuIcon).getMinX();
+  if (taiXiuIcon) return lobbykit::worldBox(taiXiuIcon).getMinX();
   // Without the icon the tabs keep to where it would stand.
-  return lobbyui::visibleOrigin().x + 0.88f * lobbyui::visibleSize().width;
+  return lobbykit::visibleOrigin().x + 0.88f * lobbykit::visibleSize().width;
 }
 
 void LobbyScene::createHeaderGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float scale = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   GameSetting* settings = getGameSetting();
   PublicUserProfile* profile = getPublicUserProfile();
 
-  banner = lobbyui::scale9("lobby_banner.png");
+  banner = lobbykit::scale9("lobby_banner.png");
   banner->setContentSize(engine::Size(size.width, scale * banner->getContentSize().height));
   banner->setAnchorPoint(engine::Vec2(0.5f, 1.f));
   banner->setPosition(o.x + size.width / 2, o.y + size.height);
@@ -93,8 +94,8 @@ void LobbyScene::createHeaderGUI() {
   avatar = AvatarSprite::create(profile);
   if (!avatar) {
     // Without a profile: the frame alone.
-    engine::Sprite* frame = lobbyui::sprite("avatar_frame.png");
-    engine::Label* name = lobbyui::ttf(profile ? profile->getPlayerName() : "", 26);
+    engine::Sprite* frame = lobbykit::sprite("avatar_frame.png");
+    engine::Label* name = lobbykit::ttf(profile ? profile->getPlayerName() : "", 26);
     name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     name->setPosition(frame->getContentSize().width + 10, frame->getContentSize().height / 2);
     frame->addChild(name);
@@ -113,25 +114,26 @@ void LobbyScene::createHeaderGUI() {
   engine::Sprite* addZubo = addButton("btn_add_zubo.png");
   addZubo->setAnchorPoint(engine::Vec2(1.f, 0.5f));
   addZubo->setPosition(menu->getBoundingBox().getMinX() - 20, centreY);
-  zuboLabel = lobbyui::addCentredLabel(addZubo, profile ? profile->getStringTotalZubo() : "0", 26);
+  zuboLabel = lobbykit::addCentredLabel(addZubo, profile ? profile->getStringTotalZubo() : "0", 26);
   engine::Sprite* addChip = addButton("btn_add_chip.png");
   addChip->setAnchorPoint(engine::Vec2(1.f, 0.5f));
   addChip->setPosition(addZubo->getBoundingBox().getMinX() - 20, centreY);
-  chipLabel = lobbyui::addCentredLabel(addChip, profile ? profile->getStringTotalChip() : "0", 26);
+  chipLabel = lobbykit::addCentredLabel(addChip, profile ? profile->getStringTotalChip() : "0", 26);
 
-  tickerBar = lobbyui::sprite("bar_notification.png");
+  tickerBar = lobbykit::sprite("bar_notification.png");
   tickerBar->setScale(scale);
   tickerBar->setAnchorPoint(engine::Vec2(0.5f, 1.f));
   tickerBar->setPosition(o.x + size.width / 2, o.y + size.height - bannerHeight);
   addChild(tickerBar);
-  tickerLabel = lobbyui::ttf("", 32);
+  tickerLabel = lobbykit::ttf("", 32);
   tickerLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
   tickerLabel->setPosition(tickerBar->getContentSize().width, tickerBar->getContentSize().height / 2);
   tickerBar->addChild(tickerLabel);
 
   // The feature column under the Tài Xỉu icon.
-  const float columnX = taiXiuIcon ? lobbyui::worldBox(taiXiuIcon).getMidX() : o.x + 0.94f * size.width;
-  float nextTop = taiXiuIcon ? lobbyui::worldBox(taiXiuIcon).getMinY() : tickerBar->getBoundingBox().getMinY() - 10;
+  const float columnX = taiXiuIcon ? lobbykit::worldBox(taiXiuIcon).getMidX() : o.x + 0.94f * size.width;
+  float nextTop =
+      taiXiuIcon ? lobbykit::worldBox(taiXiuIcon).getMinY() : tickerBar->getBoundingBox().getMinY() - 10;
   std::vector<std::string> features = {"btn_share_facebook.png"};
   if (settings && settings->isCashOutEnabled()) features.push_back("btn_gift.png");
   if (settings && settings->isEventEnable()) features.push_back("btn_sukien.png");
@@ -169,8 +171,8 @@ void LobbyScene::createHeaderGUI() {
 void LobbyScene::createListGameGUI() {
   GameSetting* settings = getGameSetting();
   if (!settings) return;
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   static const float kX[] = {0.2f, 0.4f, 0.6f, 0.8f};
   static const float kY[] = {0.65f, 0.3f};
   const std::vector<GameItem*>& games = settings->getListGameItems();
@@ -180,7 +182,7 @@ void LobbyScene::createListGameGUI() {
       engine::log("LobbyScene::createListGameGUI - no place for game %zu", i);
       continue;
     }
-    engine::Sprite* picture = lobbyui::sprite(games[i]->getImageName());
+    engine::Sprite* picture = lobbykit::sprite(games[i]->getImageName());
     picture->setPosition(o.x + kX[i % 4] * size.width, o.y + kY[i / 4] * size.height);
     addChild(picture);
     if (games[i]->getStatus() == 1) {
@@ -194,9 +196,9 @@ void LobbyScene::createListGameGUI() {
 void LobbyScene::createTableGUI() {
   GameItem* game = getGameItem();
   if (!game) return;
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float scale = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-  titleLabel = lobbyui::ttf(game->getGameName(), 48, kTitleColour);
+  titleLabel = lobbykit::ttf(game->getGameName(), 48, kTitleColour);
   titleLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
   titleLabel->setPosition(o.x + 20, tickerBar->getBoundingBox().getMinY());
   addChild(titleLabel);
@@ -206,27 +208,27 @@ void LobbyScene::createTableGUI() {
   RoomTabConfig* vip = game->getVipTab();
   RoomTabConfig* basic = game->getBasicTab();
   if (vip && vip->getStatus() != -1) {
-    vipTab = lobbyui::sprite("tab_room_hide.png");
+    vipTab = lobbykit::sprite("tab_room_hide.png");
     vipTab->setScale(scale);
     vipTab->setAnchorPoint(engine::Vec2(1.f, 0.5f));
     vipTab->setPosition(right - vipTab->getBoundingBox().size.width, tabY);
-    engine::Label* name = lobbyui::addCentredLabel(vipTab, vip->getTabName(), 24);
+    engine::Label* name = lobbykit::addCentredLabel(vipTab, vip->getTabName(), 24);
     name->setTag(kTagTabLabel);
     addChild(vipTab);
     if (vip->getStatus() == 1) touchList.add(vipTab, false);
-    if (vip->getStatus() == 0) GameUtils::applyColorEffect(vipTab, lobbyui::GREY);
+    if (vip->getStatus() == 0) GameUtils::applyColorEffect(vipTab, lobbykit::GREY);
   }
   if (basic && basic->getStatus() != -1) {
-    basicTab = lobbyui::sprite("tab_room_selected.png");
+    basicTab = lobbykit::sprite("tab_room_selected.png");
     basicTab->setFlippedX(true);
     basicTab->setScale(scale);
     basicTab->setAnchorPoint(engine::Vec2(1.f, 0.5f));
     basicTab->setPosition(right, tabY);
-    engine::Label* name = lobbyui::addCentredLabel(basicTab, basic->getTabName(), 24);
+    engine::Label* name = lobbykit::addCentredLabel(basicTab, basic->getTabName(), 24);
     name->setTag(kTagTabLabel);
     addChild(basicTab);
     if (basic->getStatus() == 1) touchList.add(basicTab, false);
-    if (basic->getStatus() == 0) GameUtils::applyColorEffect(basicTab, lobbyui::GREY);
+    if (basic->getStatus() == 0) GameUtils::applyColorEffect(basicTab, lobbykit::GREY);
   }
   createListRoomSprite(game, true);
   createListRoomSprite(game, false);
@@ -240,8 +242,8 @@ void LobbyScene::createTableGUI() {
 void LobbyScene::createListRoomSprite(GameItem* game, bool vip) {
   RoomTabConfig* tab = vip ? game->getVipTab() : game->getBasicTab();
   if (!tab) return;
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   static const float kX[] = {0.18f, 0.4f, 0.6f, 0.82f};
   static const float kY[] = {0.6f, 0.425f, 0.25f};
   std::vector<RoomSprite*>& tiles = vip ? vipRoomTiles : basicRoomTiles;
@@ -279,11 +281,11 @@ void LobbyScene::doSelectRoomTab(bool vip) {
 }
 
 void LobbyScene::createFooterGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float scale = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   GameSetting* settings = getGameSetting();
-  engine::Sprite* footer = lobbyui::sprite("bg_footer.png");
+  engine::Sprite* footer = lobbykit::sprite("bg_footer.png");
   footer->setScale(scale);
   footer->setAnchorPoint(engine::Vec2(0.5f, 0.f));
   footer->setPosition(o.x + size.width / 2, o.y);
@@ -301,7 +303,7 @@ void LobbyScene::createFooterGUI() {
   } else if (settings && settings->isCashOutEnabled()) {
     place("btn_doithuong.png", 0.5f);
   } else {
-    engine::Sprite* logo = lobbyui::sprite("small_game_logo.png");
+    engine::Sprite* logo = lobbykit::sprite("small_game_logo.png");
     logo->setScale(scale);
     logo->setPosition(o.x + 0.5f * size.width, y + 5);
     addChild(logo);

@@ -2,8 +2,8 @@
 
 #include "core/AppLifecycle.h"
 #include "framework/ScreenFactory.h"
-#include "lobby/Annoucement.h"
-#include "lobby/EventBoxLayer.h"
+#include "framework/lobbykit/Annoucement.h"
+#include "framework/lobbykit/EventBoxLayer.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
@@ -17,7 +17,9 @@ void installLobbyScreens(ScreenFactory& factory, AppLifecycleScreens& screens) {
     return dynamic_cast<LobbyScene*>(layer) != nullptr || (previousIsLobby && previousIsLobby(layer));
   };
   factory.createLoginScene = [](bool autoLogin) { return LoginScene::createScene(autoLogin); };
-  factory.createLobbyScene = [](int gameType) { return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType)); };
+  factory.createLobbyScene = [](int gameType) {
+    return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType));
+  };
   factory.createAnnoucement = []() -> IJsonSerializable* { return new Annoucement(); };
   factory.forwardImageToEventBox = [](GameBaseLayer* layer, const char* url, bool loaded) {
     auto* box = dynamic_cast<EventBoxLayer*>(layer ? layer->getChildByTag(TAG_EVENT_BOX) : nullptr);

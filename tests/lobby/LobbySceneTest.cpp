@@ -1,7 +1,6 @@
 // The lobby: the games, tabs and tiles built from the game settings and the room states,
 // the matching commands and money checks, the zone ping, the ticker and the events popup.
 #include <gtest/gtest.h>
-
 #include <json/json.h>
 
 #include "core/GameEventId.h"
@@ -14,7 +13,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
-#include "lobby/EventBoxLayer.h"
+#include "framework/lobbykit/EventBoxLayer.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
@@ -43,8 +42,8 @@ std::string eventList(int count, int type = 1) {
   std::string list;
   for (int i = 0; i < count; ++i) {
     if (i) list += ",";
-    list += R"({"id":)" + std::to_string(i) + R"(,"name":"Sự kiện )" + std::to_string(i) + R"(","eventType":)" +
-            std::to_string(type) + R"(,"imageLink":"http://img/)" + std::to_string(i) +
+    list += R"({"id":)" + std::to_string(i) + R"(,"name":"Sự kiện )" + std::to_string(i) +
+            R"(","eventType":)" + std::to_string(type) + R"(,"imageLink":"http://img/)" + std::to_string(i) +
             R"(.png","extraInfo":"http://event/)" + std::to_string(i) + R"("})";
   }
   return R"({"scheduleTime":1800,"listEvents":[)" + list + "]}";
@@ -62,8 +61,8 @@ std::vector<std::string> playedEffects() {
 class LobbySceneTest : public LobbyTest {
  protected:
   // Logs in and lets the room-states event open the lobby.
-  LobbyScene* openLobby(const std::string& states = kTienLenStates, uint64_t chips = 5000, uint64_t zubo = 300,
-                        const std::string& settings = kGameSettings) {
+  LobbyScene* openLobby(const std::string& states = kTienLenStates, uint64_t chips = 5000,
+                        uint64_t zubo = 300, const std::string& settings = kGameSettings) {
     holdLoginState(settings, chips, zubo);
     send(GAME_EVENT_ROOM_STATES, pack(states));
     harness.step();
@@ -137,7 +136,8 @@ TEST_F(LobbySceneTest, TabsRoomTilesAndGamePicturesPlayTheSelectSoundWhileSoundI
     GlobalConstant::isSoundOn = soundOn;
     const std::vector<std::string> expected = soundOn ? one : std::vector<std::string>();
     LobbyScene* lobby = openLobby();
-    const std::vector<const engine::Node*> taps = {lobby->getVipTab(), lobby->getBasicTab(), tile(lobby, false, 1)};
+    const std::vector<const engine::Node*> taps = {lobby->getVipTab(), lobby->getBasicTab(),
+                                                   tile(lobby, false, 1)};
     for (const engine::Node* node : taps) {
       engine::AudioEngine::getInstance()->clearRecord();
       tapNode(node);
@@ -149,7 +149,8 @@ TEST_F(LobbySceneTest, TabsRoomTilesAndGamePicturesPlayTheSelectSoundWhileSoundI
     engine::AudioEngine::getInstance()->clearRecord();
     tapNode(tile(lobby, true, 11));
     const std::vector<std::string> withPopup = {"sfx_select.mp3", "sfx_popup_open.mp3"};
-    EXPECT_EQ(playedEffects(), soundOn ? withPopup : std::vector<std::string>()) << "VIP room, sound " << soundOn;
+    EXPECT_EQ(playedEffects(), soundOn ? withPopup : std::vector<std::string>())
+        << "VIP room, sound " << soundOn;
     lobby->closeShowingPopUp();
 
     lobby = openLobby(R"({"gameType":-1})");
@@ -254,7 +255,8 @@ TEST_F(LobbySceneTest, EntryAsksForAnnouncementsAndEventsAndPingsEveryFifteenSec
 
 TEST_F(LobbySceneTest, BalancesFollowTheProfile) {
   LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":7,"playerName":"Người chơi","totalChip":1234567,"totalZubo":89})");
+  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED,
+       R"({"playerId":7,"playerName":"Người chơi","totalChip":1234567,"totalZubo":89})");
   harness.step();
   EXPECT_EQ(lobby->getChipLabel()->getString(), GameBaseLayer::getPublicUserProfile()->getStringTotalChip());
   EXPECT_EQ(lobby->getZuboLabel()->getString(), GameBaseLayer::getPublicUserProfile()->getStringTotalZubo());
@@ -408,7 +410,8 @@ TEST_F(LobbySceneTest, PhoneSecurityEventOpensTheSmsDialogInThePopup) {
   EventBoxLayer* box = eventBox(lobby);
   box->buttonExecuteClicked();
   bool found = false;
-  for (engine::Node* child : box->getChildren()) found = found || std::string(child->typeName()) == "SendSMSLayer";
+  for (engine::Node* child : box->getChildren())
+    found = found || std::string(child->typeName()) == "SendSMSLayer";
   EXPECT_TRUE(found);
 }
 
@@ -484,14 +487,10 @@ TEST_F(LobbySceneTest, HeaderAndFooterButtonsOpenTheirScreensWithTheLobbysGameTy
     int shopping;              // shop scenes made
     const char* javaCall;      // "" for none
   } cases[] = {
-      {"avatar", "0|1", 0, ""},
-      {"btn_add_chip.png", "1|1", 0, ""},
-      {"btn_nhiemvu.png", "3|1", 0, ""},
-      {"btn_xephang.png", "4|1", 0, ""},
-      {"btn_thongbao.png", "5|1", 0, ""},
-      {"btn_cuahang.png", "", 1, ""},
-      {"btn_add_zubo.png", "", 1, ""},
-      {"btn_share_facebook.png", "", 0, "shareWithFriends"},
+      {"avatar", "0|1", 0, ""},           {"btn_add_chip.png", "1|1", 0, ""},
+      {"btn_nhiemvu.png", "3|1", 0, ""},  {"btn_xephang.png", "4|1", 0, ""},
+      {"btn_thongbao.png", "5|1", 0, ""}, {"btn_cuahang.png", "", 1, ""},
+      {"btn_add_zubo.png", "", 1, ""},    {"btn_share_facebook.png", "", 0, "shareWithFriends"},
   };
   for (const Case& c : cases) {
     accountScenes.clear();

@@ -1,16 +1,16 @@
 #pragma once
-// Screens and popups of later subsystems that the entry and lobby screens open. They are
-// reached through these slots so that this layer builds and tests without them; src/app
-// (or a test) fills the slots that exist. An empty slot, or one that returns null, makes
-// the button do nothing.
+// Screens and popups of the account subsystem that every lobby's header, footer and events
+// popup open. They are reached through these slots so that the lobbies build and test
+// without them; src/app (or a test) fills the slots that exist. An empty slot, or one that
+// returns null, makes the button do nothing.
 #include <functional>
 
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
-namespace lobby {
+namespace lobbykit {
 
 // The account screens of the lobby's buttons and of the events popup.
 enum class AccountScreen { INFORMATION, EXCHANGE, CASH_OUT, MISSION, LEADER_BOARD, MESSAGE_BOX, SHOPPING };
@@ -25,4 +25,4 @@ struct LobbySeams {
 LobbySeams& lobbySeams();
 void setLobbySeams(LobbySeams seams);
 
-}  // namespace lobby
+}  // namespace lobbykit
