@@ -21,7 +21,6 @@
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/ScreenFactory.h"
 #include "framework/lobbykit/LobbySeams.h"
 #include "framework/lobbykit/LobbyUi.h"
 #include "framework/widgets/SendSMSLayer.h"
@@ -48,14 +47,6 @@ engine::Sprite* makeButton(engine::Node* panel, const char* picture, const char*
 
 void fadeTo(engine::Scene* scene) {
   if (scene) engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kSceneFade, scene));
-}
-
-engine::Scene* accountScene(lobbykit::AccountScreen screen, GAME_TYPE gameType) {
-  if (screen == lobbykit::AccountScreen::SHOPPING && screenFactory().createShoppingScene) {
-    return screenFactory().createShoppingScene(gameType);
-  }
-  if (!lobbykit::lobbySeams().createAccountScene) return nullptr;
-  return lobbykit::lobbySeams().createAccountScene(screen, gameType);
 }
 
 }  // namespace
@@ -287,7 +278,7 @@ void EventBoxLayer::buttonExecuteClicked() {
       NativeHelper::openURL(event->getExtraInfo().c_str());
       break;
     case 2:
-      fadeTo(accountScene(lobbykit::AccountScreen::SHOPPING, gameType));
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::SHOPPING, gameType));
       break;
     case 3:
     case 9:
@@ -302,16 +293,16 @@ void EventBoxLayer::buttonExecuteClicked() {
       NativeHelper::openFanPage(event->getExtraInfo().c_str());
       break;
     case 5:
-      fadeTo(accountScene(lobbykit::AccountScreen::MISSION, gameType));
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::MISSION, gameType));
       break;
     case 6:
       if (settings) NativeHelper::showRateApp(settings->getAppId().c_str());
       break;
     case 7:
-      fadeTo(accountScene(lobbykit::AccountScreen::EXCHANGE, gameType));
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::EXCHANGE, gameType));
       break;
     case 8:
-      fadeTo(accountScene(lobbykit::AccountScreen::INFORMATION, gameType));
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::INFORMATION, gameType));
       break;
     default:
       break;

@@ -25,4 +25,8 @@ struct LobbySeams {
 LobbySeams& lobbySeams();
 void setLobbySeams(LobbySeams seams);
 
+// The account screen for a lobby of this game type: the shop through the framework's screen
+// factory, the others through the slot above; null when the slot is empty.
+engine::Scene* createAccountScene(AccountScreen screen, int gameType);
+
 }  // namespace lobbykit
