@@ -2,8 +2,7 @@
 
 #include "core/AppLifecycle.h"
 #include "framework/ScreenFactory.h"
-#include "framework/lobbykit/Annoucement.h"
-#include "framework/lobbykit/EventBoxLayer.h"
+#include "framework/lobbykit/LobbyKitWiring.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
@@ -20,16 +19,7 @@ void installLobbyScreens(ScreenFactory& factory, AppLifecycleScreens& screens) {
   factory.createLobbyScene = [](int gameType) {
     return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType));
   };
-  factory.createAnnoucement = []() -> IJsonSerializable* { return new Annoucement(); };
-  factory.forwardImageToEventBox = [](GameBaseLayer* layer, const char* url, bool loaded) {
-    auto* box = dynamic_cast<EventBoxLayer*>(layer ? layer->getChildByTag(TAG_EVENT_BOX) : nullptr);
-    if (!box) return;
-    if (loaded) {
-      box->onSuccessLoadImage(url);
-    } else {
-      box->onFailLoadImage(url);
-    }
-  };
+  lobbykit::installLobbyKit(factory);
 }
 
 }  // namespace lobby
