@@ -27,8 +27,6 @@ class RoomSprite;
 
 class LobbyScene : public GameBaseLayer {
  public:
-  static constexpr float FADE_SECONDS = lobbykit::LobbyFrame::FADE_SECONDS;
-
   static engine::Scene* createScene(GAME_TYPE gameType);
   static LobbyScene* create(GAME_TYPE gameType);
   const char* typeName() const override { return "LobbyScene"; }
