@@ -83,6 +83,8 @@ class LobbyScene : public GameBaseLayer {
   engine::Node* getButton(const std::string& picture) const { return frame.getButton(picture); }
 
  protected:
+  // The base's init() is kept beside init(GAME_TYPE), not hidden by it.
+  using GameBaseLayer::init;
   explicit LobbyScene(GAME_TYPE gameType);
   void onEnter() override;
   void onExit() override;

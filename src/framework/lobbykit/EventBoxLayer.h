@@ -45,6 +45,10 @@ class EventBoxLayer : public engine::Layer {
   int getPageCount() const;
   int getCurrentPage() const;
 
+ protected:
+  // The layer's own init() is kept beside init(GAME_TYPE), not hidden by it.
+  using engine::Layer::init;
+
  private:
   void createGui();
   void createListEventView();
