@@ -46,7 +46,7 @@ struct ScenarioEvent {
   std::string text;  // the event's text, or the text typed
   bool pack = false;
   std::string target;  // the field typed into, the node tapped or the snapshot's label
-  double at = 0.0;  // for timed steps: when; for replies: the delay after the command
+  double at = 0.0;     // for timed steps: when; for replies: the delay after the command
 };
 
 struct ScenarioReply {
@@ -73,5 +73,7 @@ bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error
 
 // The bytes of a file of the host's own (scenarios, fixtures, the asset catalogue).
 bool readWholeFile(const std::string& path, std::string& out);
+// Writes (replaces) a file; false when it cannot be written whole.
+bool writeWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace host

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libjsoncpp-dev zlib1g-dev libcurl4-openssl-dev libplist-dev
-  libpng-dev libjpeg-dev libcpp-httplib-dev libssl-dev
+  libpng-dev libjpeg-dev libcpp-httplib-dev libssl-dev librsvg2-dev
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
 )
