@@ -11,6 +11,7 @@
 #include <functional>
 #include <system_error>
 
+#include "CardLook.h"
 #include "FixtureServer.h"
 #include "RunFolders.h"
 #include "SnapshotPng.h"
@@ -280,6 +281,7 @@ int Host::run() {
     GameUtils::setApiHost(options_.apiAddress);
   }
   loadCatalogue();
+  engine::SnapshotWriter::setPictureLook(cardLook);
 
   engine::GLView* view = engine::GLView::create("host");
   view->setFrameSize(scenario_.frameWidth, scenario_.frameHeight);
@@ -321,6 +323,7 @@ int Host::run() {
   for (const std::string& route : server.served()) note("API server answered " + route);
   director->reset();
   engine::HttpClient::getInstance()->cancelAll();
+  engine::SnapshotWriter::setPictureLook(nullptr);
   return failures_.empty() ? 0 : 1;
 }
 

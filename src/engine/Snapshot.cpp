@@ -1,11 +1,15 @@
 #include "engine/Snapshot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/TextMetrics.h"
 #include "engine/Transition.h"
 
 namespace engine {
@@ -16,11 +20,20 @@ std::string escapeXml(const std::string& s) {
   out.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -39,7 +52,31 @@ std::string escapeQuoted(const std::string& s) {
   return out;
 }
 
-std::string rgb(uint8_t r, uint8_t g, uint8_t b) { return formatString("rgb(%u,%u,%u)", r, g, b); }
+std::string rgb(uint8_t r, uint8_t g, uint8_t b) {
+  return formatString("rgb(%u,%u,%u)", r, g, b);
+}
+
+// A sans font about as wide as the engine's text measure (half the font size a character).
+const char* const kSansFamily = "DejaVu Sans Condensed, Liberation Sans Narrow, Arial Narrow, sans-serif";
+// Picture names and percentages: small and fixed on screen, whatever the node's scale.
+constexpr float kSmallTextSize = 9.f;
+constexpr float kSansAdvance = 0.55f;
+
+PictureLook& pictureLook() {
+  static PictureLook look;
+  return look;
+}
+
+// Whether a visible label, rich text or edit box under the node shows text: a picture with
+// its own text does not need its name written on it.
+bool showsText(const Node* node) {
+  for (const Node* child : node->getChildren()) {
+    if (!child->isVisible()) continue;
+    if (dynamic_cast<const Label*>(child) && !child->getSnapshotText().empty()) return true;
+    if (showsText(child)) return true;
+  }
+  return false;
+}
 
 void drawTree(const Node* node, SnapshotWriter& writer) {
   if (!node->isVisible()) return;
@@ -73,6 +110,10 @@ void describe(const Node* node, int depth, std::string& out) {
 
 SnapshotWriter::SnapshotWriter(float width, float height) : width_(width), height_(height) {}
 
+void SnapshotWriter::setPictureLook(PictureLook look) {
+  pictureLook() = std::move(look);
+}
+
 std::string SnapshotWriter::transformOf(const Node* node) const {
   // SVG's y axis points down: flip the design space.
   AffineTransform flip = AffineTransform::make(1.f, 0.f, 0.f, -1.f, 0.f, height_);
@@ -84,34 +125,147 @@ std::string SnapshotWriter::opacityOf(const Node* node) const {
   return formatString("%g", node->getDisplayedOpacity() / 255.0);
 }
 
+Vec2 SnapshotWriter::screenScale(const Node* node) const {
+  const AffineTransform t = node->getNodeToWorldTransform();
+  const float sx = std::sqrt(t.a * t.a + t.b * t.b), sy = std::sqrt(t.c * t.c + t.d * t.d);
+  return Vec2(sx > 1e-4f ? sx : 1e-4f, sy > 1e-4f ? sy : 1e-4f);
+}
+
+std::string SnapshotWriter::smallText(const Node* node, float x, float y, const std::string& text,
+                                      float maxScreenWidth, const char* fill) const {
+  const int maxChars = static_cast<int>((maxScreenWidth - 4.f) / (kSmallTextSize * kSansAdvance));
+  if (maxChars < 3 || text.empty()) return std::string();
+  std::string shown = text;
+  if (static_cast<int>(text::codePointCount(text)) > maxChars)
+    shown = text::prefixCodePoints(text, maxChars - 1) + "…";
+  const Vec2 scale = screenScale(node);
+  return formatString(
+      "<text transform=\"translate(%g %g) scale(%g %g)\" x=\"2\" y=\"%g\" font-family=\"%s\" "
+      "font-size=\"%g\" "
+      "fill=\"%s\">%s</text>",
+      x, y, 1.f / scale.x, -1.f / scale.y, kSmallTextSize, kSansFamily, kSmallTextSize, fill,
+      escapeXml(shown).c_str());
+}
+
 void SnapshotWriter::fillRect(const Node* node, const Color4B& color) {
   const Size& s = node->getContentSize();
-  body_ += formatString("<rect transform=\"%s\" width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"%g\"/>\n",
-                        transformOf(node).c_str(), s.width, s.height, rgb(color.r, color.g, color.b).c_str(),
-                        color.a / 255.0);
+  body_ += formatString(
+      "<rect transform=\"%s\" width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"%g\"/>\n",
+      transformOf(node).c_str(), s.width, s.height, rgb(color.r, color.g, color.b).c_str(), color.a / 255.0);
+}
+
+void SnapshotWriter::picture(const Node* node, const std::string& name, PictureState state) {
+  const Size& s = node->getContentSize();
+  if (s.width <= 0.f || s.height <= 0.f) return;
+  Color3B c = node->getColor();
+  if (state == PictureState::PRESSED) c = Color3B(c.r * 55 / 100, c.g * 55 / 100, c.b * 55 / 100);
+  if (state == PictureState::DISABLED) c = Color3B(110, 110, 110);
+  const Vec2 scale = screenScale(node);
+  std::string out = formatString(
+      "<g transform=\"%s\" opacity=\"%s\">", transformOf(node).c_str(),
+      formatString("%g", node->getDisplayedOpacity() / 255.0 * (state == PictureState::DISABLED ? 0.6 : 1.0))
+          .c_str());
+  PictureFace face;
+  const PictureLook& look = pictureLook();
+  if (look && look(name, face)) {
+    // A card: rounded, the corner readable where the next card covers the rest.
+    const float r = 0.07f * std::min(s.width, s.height);
+    if (face.kind == PictureFace::Kind::BACK) {
+      out += formatString(
+          "<rect width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"%s\" stroke=\"#f4f4f4\" stroke-width=\"1.5\" "
+          "vector-effect=\"non-scaling-stroke\"/>"
+          "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"none\" stroke=\"#9fc0ea\" "
+          "stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>"
+          "<path d=\"M%g %g L%g %g M%g %g L%g %g\" stroke=\"#9fc0ea\" stroke-width=\"1\" "
+          "vector-effect=\"non-scaling-stroke\"/>",
+          s.width, s.height, r, rgb(c.r * 29 / 255, c.g * 79 / 255, c.b * 145 / 255).c_str(), 0.1f * s.width,
+          0.1f * s.width, 0.8f * s.width, s.height - 0.2f * s.width, r, 0.1f * s.width, 0.1f * s.width,
+          0.9f * s.width, s.height - 0.1f * s.width, 0.9f * s.width, 0.1f * s.width, 0.1f * s.width,
+          s.height - 0.1f * s.width);
+    } else {
+      // The tint greys a card the game marks so; the ink stays readable on it.
+      auto paper = [](uint8_t v) { return static_cast<uint8_t>(100 + v * 155 / 255); };
+      // Small enough that the corner stays inside the left half, which the next card leaves bare.
+      const float corner = 0.23f * s.width;
+      out += formatString(
+          "<rect width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"%s\" stroke=\"#222\" stroke-width=\"1\" "
+          "vector-effect=\"non-scaling-stroke\"/>",
+          s.width, s.height, r, rgb(paper(c.r), paper(c.g), paper(c.b)).c_str());
+      out += formatString(
+          "<g transform=\"translate(0 %g) scale(1 -1)\" font-family=\"%s\" font-size=\"%g\" "
+          "font-weight=\"bold\" "
+          "text-anchor=\"middle\" fill=\"%s\">",
+          s.height, kSansFamily, corner, rgb(face.ink.r, face.ink.g, face.ink.b).c_str());
+      for (size_t i = 0; i < face.corner.size(); ++i) {
+        out += formatString("<text x=\"%g\" y=\"%g\">%s</text>", 0.2f * s.width,
+                            0.04f * s.width + (0.85f + 0.95f * static_cast<float>(i)) * corner,
+                            escapeXml(face.corner[i]).c_str());
+      }
+      out += "</g>";
+    }
+  } else {
+    out += formatString(
+        "<rect width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"#444\" stroke-width=\"1\" "
+        "vector-effect=\"non-scaling-stroke\"/>",
+        s.width, s.height, rgb(c.r, c.g, c.b).c_str(), state == PictureState::PRESSED ? "0.6" : "0.25");
+    if (!showsText(node) && s.height * scale.y >= kSmallTextSize + 2.f)
+      out += smallText(node, 0.f, s.height, name, s.width * scale.x, "#1a1a1a");
+  }
+  body_ += out + "</g>\n";
 }
 
 void SnapshotWriter::frameBox(const Node* node, const std::string& label) {
   const Size& s = node->getContentSize();
-  const Color3B& c = node->getColor();
-  std::string t = transformOf(node);
   body_ += formatString(
-      "<g transform=\"%s\" opacity=\"%s\"><rect width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"0.25\" "
-      "stroke=\"#444\" stroke-width=\"1\"/>",
-      t.c_str(), opacityOf(node).c_str(), s.width, s.height, rgb(c.r, c.g, c.b).c_str());
-  body_ += formatString(
-      "<text transform=\"translate(%g %g) scale(1 -1)\" font-size=\"12\" text-anchor=\"middle\" "
-      "dominant-baseline=\"middle\" fill=\"#222\">%s</text></g>\n",
-      s.width / 2.f, s.height / 2.f, escapeXml(label).c_str());
+      "<g transform=\"%s\" opacity=\"%s\"><rect width=\"%g\" height=\"%g\" fill=\"#ddd\" "
+      "fill-opacity=\"0.25\" "
+      "stroke=\"#444\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>%s</g>\n",
+      transformOf(node).c_str(), opacityOf(node).c_str(), s.width, s.height,
+      smallText(node, 0.f, s.height, label, s.width * screenScale(node).x, "#1a1a1a").c_str());
+}
+
+void SnapshotWriter::textBlock(const Node* node, const TextBlock& block) {
+  if (block.lines.empty()) return;
+  const Size& s = node->getContentSize();
+  const float lineHeight = text::lineHeight(block.fontSize);
+  const float blockHeight = lineHeight * static_cast<float>(block.lines.size());
+  // The top of the first line, measured down from the top of the content rectangle.
+  float top = 0.f;
+  if (block.vAlignment == TextVAlignment::CENTER) top = (s.height - blockHeight) / 2.f;
+  if (block.vAlignment == TextVAlignment::BOTTOM) top = s.height - blockHeight;
+  float x = 0.f;
+  const char* anchor = "start";
+  if (block.hAlignment == TextHAlignment::CENTER) {
+    x = s.width / 2.f;
+    anchor = "middle";
+  } else if (block.hAlignment == TextHAlignment::RIGHT) {
+    x = s.width;
+    anchor = "end";
+  }
+  std::string out = formatString(
+      "<g transform=\"%s translate(0 %g) scale(1 -1)\" font-family=\"%s\" font-size=\"%g\" "
+      "text-anchor=\"%s\" "
+      "fill=\"%s\" opacity=\"%s\">",
+      transformOf(node).c_str(), s.height, kSansFamily, block.fontSize, anchor,
+      rgb(block.color.r, block.color.g, block.color.b).c_str(), opacityOf(node).c_str());
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    const std::string& line = block.lines[i];
+    if (line.empty()) continue;
+    // The baseline sits where a sans font's capitals are centred on the line.
+    const float baseline = top + (static_cast<float>(i) + 0.5f) * lineHeight + 0.36f * block.fontSize;
+    out +=
+        formatString("<text x=\"%g\" y=\"%g\" textLength=\"%g\" lengthAdjust=\"spacingAndGlyphs\">%s</text>",
+                     x, baseline, text::lineWidth(line, block.fontSize), escapeXml(line).c_str());
+  }
+  body_ += out + "</g>\n";
 }
 
 void SnapshotWriter::text(const Node* node, const std::string& text, float fontSize, const Color3B& color) {
-  const Size& s = node->getContentSize();
-  body_ += formatString(
-      "<text transform=\"%s translate(%g %g) scale(1 -1)\" font-size=\"%g\" text-anchor=\"middle\" "
-      "dominant-baseline=\"middle\" fill=\"%s\" opacity=\"%s\">%s</text>\n",
-      transformOf(node).c_str(), s.width / 2.f, s.height / 2.f, fontSize, rgb(color.r, color.g, color.b).c_str(),
-      opacityOf(node).c_str(), escapeXml(text).c_str());
+  TextBlock block;
+  block.lines.push_back(text);
+  block.fontSize = fontSize;
+  block.color = color;
+  textBlock(node, block);
 }
 
 void SnapshotWriter::polygon(const Node* node, const std::vector<Vec2>& points, const Color4F& fill) {
@@ -121,6 +275,54 @@ void SnapshotWriter::polygon(const Node* node, const std::vector<Vec2>& points, 
   body_ += formatString("<polygon transform=\"%s\" points=\"%s\" fill=\"%s\" fill-opacity=\"%g\"/>\n",
                         transformOf(node).c_str(), pts.c_str(),
                         rgb(channel(fill.r), channel(fill.g), channel(fill.b)).c_str(), fill.a);
+}
+
+void SnapshotWriter::progress(const Node* node, bool radial, const Rect& shownBar, float percent,
+                              bool reverse, const Color3B& color) {
+  const Size& s = node->getContentSize();
+  if (s.width <= 0.f || s.height <= 0.f) return;
+  const std::string ink = rgb(color.r, color.g, color.b);
+  std::string out =
+      formatString("<g transform=\"%s\" opacity=\"%s\">", transformOf(node).c_str(), opacityOf(node).c_str());
+  const std::string label = formatString("%.0f%%", static_cast<double>(percent));
+  if (radial) {
+    const float cx = s.width / 2.f, cy = s.height / 2.f,
+                r = std::max(1.f, std::min(s.width, s.height) / 2.f - 2.f);
+    out += formatString(
+        "<circle cx=\"%g\" cy=\"%g\" r=\"%g\" fill=\"none\" stroke=\"#bbb\" stroke-opacity=\"0.6\" "
+        "stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/>",
+        cx, cy, r);
+    if (percent >= 99.95f) {
+      out += formatString(
+          "<circle cx=\"%g\" cy=\"%g\" r=\"%g\" fill=\"none\" stroke=\"%s\" stroke-width=\"5\" "
+          "vector-effect=\"non-scaling-stroke\"/>",
+          cx, cy, r, ink.c_str());
+    } else if (percent > 0.f) {
+      // From twelve o'clock, clockwise on screen (y is up in the node's space).
+      const float sweep = percent / 100.f * 2.f * static_cast<float>(M_PI);
+      const float end = reverse ? sweep : -sweep;
+      const float ex = cx + r * std::sin(-end), ey = cy + r * std::cos(end);
+      out += formatString(
+          "<path d=\"M%g %g A%g %g 0 %d %d %g %g\" fill=\"none\" stroke=\"%s\" stroke-width=\"5\" "
+          "vector-effect=\"non-scaling-stroke\"/>",
+          cx, cy + r, r, r, percent > 50.f ? 1 : 0, reverse ? 1 : 0, ex, ey, ink.c_str());
+    }
+    if (percent > 0.f) out += smallText(node, cx + r * 0.75f, cy - r * 0.75f, label, 60.f, "#fff");
+  } else {
+    out += formatString(
+        "<rect width=\"%g\" height=\"%g\" fill=\"none\" stroke=\"#bbb\" stroke-width=\"1.5\" "
+        "vector-effect=\"non-scaling-stroke\"/>",
+        s.width, s.height);
+    if (percent > 0.f && shownBar.size.width > 0.f && shownBar.size.height > 0.f) {
+      out += formatString(
+          "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"0.8\"/>",
+          shownBar.origin.x, shownBar.origin.y, shownBar.size.width, shownBar.size.height, ink.c_str());
+    }
+    const Vec2 scale = screenScale(node);
+    if (s.height * scale.y >= kSmallTextSize + 2.f)
+      out += smallText(node, 0.f, s.height, label, s.width * scale.x, "#fff");
+  }
+  body_ += out + "</g>\n";
 }
 
 std::string SnapshotWriter::finish() const {
