@@ -129,9 +129,21 @@ TEST_F(TienLenGameScenarioTest, TheDemoAccountPlaysAWholeGameFromTheLobby) {
     const std::string file = entry.path().filename().string();
     roomEntered |= file.find("TLMNRoomScene.svg") != std::string::npos;
     final |= file.find("final.svg") != std::string::npos;
+    // The host's own snapshots have their PNG beside them.
+    if (file.size() > 4 && file[3] == '-' && file.compare(file.size() - 4, 4, ".svg") == 0) {
+      EXPECT_TRUE(std::filesystem::exists(snapshots + "/" + file.substr(0, file.size() - 4) + ".png"))
+          << file;
+    }
   }
   EXPECT_TRUE(roomEntered);
   EXPECT_TRUE(final);  // the results
+
+  // The cards are drawn as cards: the hand's by rank and suit, never by picture name.
+  std::string midgame;
+  ASSERT_TRUE(host::readWholeFile(snapshots + "/room-midgame.svg", midgame));
+  EXPECT_EQ(midgame.find(">card_"), std::string::npos);
+  for (const char* corner : {">K</text>", ">♠</text>", ">2</text>", ">♥</text>"})
+    EXPECT_NE(midgame.find(corner), std::string::npos) << corner;
 }
 
 }  // namespace
