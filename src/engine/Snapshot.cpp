@@ -208,7 +208,10 @@ void SnapshotWriter::picture(const Node* node, const std::string& name, PictureS
         "<rect width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"%s\" stroke=\"#444\" stroke-width=\"1\" "
         "vector-effect=\"non-scaling-stroke\"/>",
         s.width, s.height, rgb(c.r, c.g, c.b).c_str(), state == PictureState::PRESSED ? "0.6" : "0.25");
-    if (!showsText(node) && s.height * scale.y >= kSmallTextSize + 2.f)
+    // A backdrop covering the screen keeps its name to itself: its corner is every corner
+    // button's corner.
+    const bool backdrop = s.width * scale.x >= 0.95f * width_ && s.height * scale.y >= 0.95f * height_;
+    if (!backdrop && !showsText(node) && s.height * scale.y >= kSmallTextSize + 2.f)
       out += smallText(node, 0.f, s.height, name, s.width * scale.x, "#1a1a1a");
   }
   body_ += out + "</g>\n";
@@ -318,9 +321,11 @@ void SnapshotWriter::progress(const Node* node, bool radial, const Rect& shownBa
           "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"%s\" fill-opacity=\"0.8\"/>",
           shownBar.origin.x, shownBar.origin.y, shownBar.size.width, shownBar.size.height, ink.c_str());
     }
+    // At the bar's right end, clear of the picture's name at its left.
     const Vec2 scale = screenScale(node);
-    if (s.height * scale.y >= kSmallTextSize + 2.f)
-      out += smallText(node, 0.f, s.height, label, s.width * scale.x, "#fff");
+    const float labelWidth = (static_cast<float>(label.size()) * kSansAdvance * kSmallTextSize + 6.f) / scale.x;
+    if (s.height * scale.y >= kSmallTextSize + 2.f && labelWidth < s.width)
+      out += smallText(node, s.width - labelWidth, s.height, label, labelWidth * scale.x + 4.f, "#fff");
   }
   body_ += out + "</g>\n";
 }

@@ -199,8 +199,9 @@ TEST_F(SnapshotTest, LabelsWriteTheirMeasuredLinesWithTheirAlignmentInASansFont)
 
 TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
   ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
-      R"({"frames": {"bg_big.png": [100, 50], "btn_named.png": [100, 50]}})"));
+      R"({"frames": {"bg_big.png": [100, 50], "btn_named.png": [100, 50], "backdrop.png": [1280, 720]}})"));
   engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("backdrop.png"));
   engine::Sprite* big = engine::Sprite::createWithSpriteFrameName("bg_big.png");
   big->setScale(4.f);
   scene->addChild(big);
@@ -213,6 +214,8 @@ TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
   EXPECT_THAT(svg, testing::HasSubstr("scale(0.25 -0.25)\" x=\"2\" y=\"9\""));
   EXPECT_THAT(svg, testing::HasSubstr("font-size=\"9\" fill=\"#1a1a1a\">bg_big.png</text>"));
   EXPECT_EQ(svg.find(">btn_named.png<"), std::string::npos);
+  // The screen's backdrop would write its name into every corner button's corner.
+  EXPECT_EQ(svg.find(">backdrop.png<"), std::string::npos);
   EXPECT_THAT(svg, testing::HasSubstr(">Chơi</text>"));
 }
 
