@@ -21,7 +21,10 @@ FixtureServer::~FixtureServer() {
 bool FixtureServer::start(const std::map<std::string, std::string>& routes, const std::string& fixturesDir,
                           const std::string& address, std::string& error) {
   server_ = std::make_unique<httplib::Server>();
-  for (const auto& [route, fixture] : routes) {
+  for (const auto& entry : routes) {
+    // Named copies: a lambda cannot capture a structured binding in C++17.
+    const std::string route = entry.first;
+    const std::string& fixture = entry.second;
     const size_t space = route.find(' ');
     const std::string method = route.substr(0, space);
     const std::string path = route.substr(space + 1);
