@@ -34,6 +34,16 @@ void redact(Json::Value& v) {
   }
 }
 
+bool isPlainNumber(const std::string& text) {
+  if (text.empty() || text.size() > 20) return false;
+  size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i) {
+    if ((text[i] < '0' || text[i] > '9') && text[i] != '.') return false;
+  }
+  return true;
+}
+
 // Escapes control bytes and cuts at a UTF-8 character boundary.
 std::string oneLine(const std::string& text, size_t maxBytes) {
   std::string out;
@@ -157,6 +167,11 @@ std::string commandLine(const std::string& command, const std::string& parameter
   std::string redacted;
   if (redactSecrets(parameters, redacted)) return "command " + command + " " + oneLine(redacted, 200);
   if (parameters.empty()) return "command " + command;
+  // A number (a ping's time stamp) and the Java calls that only name a screen or an
+  // analytics event hold nothing private.
+  if (isPlainNumber(parameters) || command == "updateTrackingScreenViewName" ||
+      command == "sendGoogleAnalyticsEvent")
+    return "command " + command + " " + oneLine(parameters, 200);
   return engine::formatString("command %s (%zu bytes of arguments, not shown)", command.c_str(),
                               parameters.size());
 }

@@ -17,8 +17,9 @@ bool redactSecrets(const std::string& text, std::string& out);
 // escaped, cut after about maxBytes at a character boundary with the whole size said.
 std::string textPreview(const std::string& text, size_t maxBytes = 120);
 
-// A command line of the trace: the name and its JSON parameters, redacted and cut; parameters
-// that are not JSON (a Java call's plain arguments, which may hold a log-in) only by size.
+// A command line of the trace: the name and its JSON parameters, redacted and cut; a plain
+// number as it is; other parameters (a Java call's plain arguments, which may hold a log-in)
+// only by size, except those of the calls that name a screen or an analytics event.
 std::string commandLine(const std::string& command, const std::string& parameters);
 
 }  // namespace host

@@ -70,9 +70,9 @@ TEST_F(HostTest, TimedEventsAndRepliesReachTheHookOnTheirFrames) {
   EXPECT_NEAR(seen[1].first, 0.35, 1e-4);
   EXPECT_EQ(seen[2].second, 60);
   EXPECT_NEAR(seen[2].first, 0.5, 1e-4);
-  // Events by number, name and text; commands whose parameters are not JSON by size only.
+  // Events by number, name and text; commands with their parameters.
   EXPECT_THAT(h.traceText(), HasSubstr("event 5 CONNECTION_LOST (no text)\n"));
-  EXPECT_THAT(h.traceText(), HasSubstr("command zone.ping (2 bytes of arguments, not shown)\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("command zone.ping 12\n"));
   EXPECT_THAT(h.traceText(), HasSubstr("event 7: pong\n"));
   EXPECT_THAT(h.traceText(), HasSubstr("event 60 ROOM_STATES: {}\n"));
 }

@@ -41,6 +41,9 @@ TEST(TraceTextTest, CommandsShowTheirJsonButNeverPlainArguments) {
   EXPECT_EQ(host::commandLine("tlmn.playCard", R"({"cardAction":2,"listCards":[34,39]})"),
             R"(command tlmn.playCard {"cardAction":2,"listCards":[34,39]})");
   EXPECT_EQ(host::commandLine("zone.getEvents", ""), "command zone.getEvents");
+  EXPECT_EQ(host::commandLine("tlmn.ping", "1700000000"), "command tlmn.ping 1700000000");
+  EXPECT_EQ(host::commandLine("updateTrackingScreenViewName", "LoginScene"),
+            "command updateTrackingScreenViewName LoginScene");
   const std::string login = host::commandLine("sendGameLogin", "demo01|demo123|device-1");
   EXPECT_EQ(login, "command sendGameLogin (23 bytes of arguments, not shown)");
   EXPECT_THAT(host::commandLine("a.b", R"({"pass":"demo123"})"), Not(HasSubstr("demo123")));
