@@ -211,8 +211,20 @@ void SnapshotWriter::picture(const Node* node, const std::string& name, PictureS
     // A backdrop covering the screen keeps its name to itself: its corner is every corner
     // button's corner.
     const bool backdrop = s.width * scale.x >= 0.95f * width_ && s.height * scale.y >= 0.95f * height_;
-    if (!backdrop && !showsText(node) && s.height * scale.y >= kSmallTextSize + 2.f)
-      out += smallText(node, 0.f, s.height, name, s.width * scale.x, "#1a1a1a");
+    if (!backdrop && !showsText(node) && s.height * scale.y >= kSmallTextSize + 2.f) {
+      // Pictures stacked on one corner (a frame and the avatar in it) write their names on
+      // lines of their own, as long as the picture is tall enough.
+      const Vec2 corner = node->convertToWorldSpace(Vec2(0.f, s.height));
+      float drop = 0.f;
+      while (drop + 2.f * kSmallTextSize + 2.f <= s.height * scale.y &&
+             std::any_of(nameCorners_.begin(), nameCorners_.end(), [&](const Vec2& used) {
+               return std::fabs(used.x - corner.x) < 40.f &&
+                      std::fabs(used.y - (corner.y - drop)) < kSmallTextSize;
+             }))
+        drop += kSmallTextSize + 1.f;
+      nameCorners_.push_back(Vec2(corner.x, corner.y - drop));
+      out += smallText(node, 0.f, s.height - drop / scale.y, name, s.width * scale.x, "#1a1a1a");
+    }
   }
   body_ += out + "</g>\n";
 }
@@ -323,7 +335,8 @@ void SnapshotWriter::progress(const Node* node, bool radial, const Rect& shownBa
     }
     // At the bar's right end, clear of the picture's name at its left.
     const Vec2 scale = screenScale(node);
-    const float labelWidth = (static_cast<float>(label.size()) * kSansAdvance * kSmallTextSize + 6.f) / scale.x;
+    const float labelWidth =
+        (static_cast<float>(label.size()) * kSansAdvance * kSmallTextSize + 6.f) / scale.x;
     if (s.height * scale.y >= kSmallTextSize + 2.f && labelWidth < s.width)
       out += smallText(node, s.width - labelWidth, s.height, label, labelWidth * scale.x + 4.f, "#fff");
   }

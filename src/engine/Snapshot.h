@@ -84,6 +84,8 @@ class SnapshotWriter {
   float width_;
   float height_;
   std::string body_;
+  // Where picture names were written, in design space: the next name on a corner moves down.
+  std::vector<Vec2> nameCorners_;
 };
 
 // The visible scene as an SVG document at the design resolution.

@@ -214,9 +214,22 @@ TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
   EXPECT_THAT(svg, testing::HasSubstr("scale(0.25 -0.25)\" x=\"2\" y=\"9\""));
   EXPECT_THAT(svg, testing::HasSubstr("font-size=\"9\" fill=\"#1a1a1a\">bg_big.png</text>"));
   EXPECT_EQ(svg.find(">btn_named.png<"), std::string::npos);
+  EXPECT_THAT(svg, testing::HasSubstr(">Chơi</text>"));
   // The screen's backdrop would write its name into every corner button's corner.
   EXPECT_EQ(svg.find(">backdrop.png<"), std::string::npos);
-  EXPECT_THAT(svg, testing::HasSubstr(">Chơi</text>"));
+}
+
+TEST_F(SnapshotTest, NamesOfPicturesStackedOnOneCornerTakeALineEach) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"frame.png": [100, 50], "avatar.png": [100, 50]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("frame.png"));
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("avatar.png"));
+  h.runScene(scene);
+  const std::string svg = engine::renderSvg(scene);
+  EXPECT_THAT(svg, testing::HasSubstr("translate(0 50) scale(1 -1)\" x=\"2\" y=\"9\" font-family"));
+  EXPECT_THAT(svg, testing::HasSubstr("translate(0 40) scale(1 -1)\" x=\"2\" y=\"9\" font-family"));
+  EXPECT_THAT(svg, testing::HasSubstr(">avatar.png</text>"));
 }
 
 TEST_F(SnapshotTest, AnInstalledLookDrawsCardFacesWithTheirCornerAndBacksAsBacks) {
