@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <system_error>
 
 #include "CardLook.h"
@@ -316,6 +317,13 @@ int Host::run() {
                             screenName(shownScene()).c_str(), due_.size()));
   snapshot("final");
   checkExpectations();
+  const std::set<std::string>& missing = engine::SpriteFrameCache::getInstance()->getPlaceholderNames();
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    note(engine::formatString("pictures not in the asset catalogue (%gx%g placeholders): %s",
+                              kPlaceholderSize.width, kPlaceholderSize.height, names.c_str()));
+  }
   // The client goes first, with its kept-alive connections: a server stopped while one is
   // open waits out its keep-alive time before it ends.
   engine::HttpClient::destroyInstance();
