@@ -5,6 +5,12 @@
 
 #include <cmath>
 
+// Fontconfig, which renders the PNGs' text, keeps its caches to the end of the process on
+// purpose; under LeakSanitizer they are not the host's leaks.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace host {
 
 bool writePng(const std::string& svg, const std::string& pngPath, std::string& error) {
