@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "engine/Director.h"
@@ -61,6 +62,39 @@ const char* const kSansFamily = "DejaVu Sans Condensed, Liberation Sans Narrow, 
 // Picture names and percentages: small and fixed on screen, whatever the node's scale.
 constexpr float kSmallTextSize = 9.f;
 constexpr float kSansAdvance = 0.55f;
+
+// About how wide the sans font sets a line, in the font's em: a few widths by kind of
+// letter are enough to bring the drawn text to the engine's measure within a few per cent.
+float sansWidth(const std::string& line, float fontSize) {
+  float em = 0.f;
+  for (size_t i = 0; i < line.size();) {
+    const size_t length = text::codePointLength(line, i);
+    unsigned cp = static_cast<unsigned char>(line[i]);
+    if (length == 2) cp = ((cp & 0x1Fu) << 6) | (line[i + 1] & 0x3Fu);
+    if (length == 3) cp = ((cp & 0x0Fu) << 12) | ((line[i + 1] & 0x3Fu) << 6) | (line[i + 2] & 0x3Fu);
+    if (length == 4) cp = 0x10000u;
+    i += length;
+    // Latin letters with marks: the capitals of Latin-1, and the even code points of the
+    // Latin Extended and Vietnamese blocks, are capitals.
+    const bool upperMarked = (cp >= 0xC0 && cp <= 0xDE) || (cp >= 0x100 && cp <= 0x17F && cp % 2 == 0) ||
+                             (cp >= 0x1EA0 && cp <= 0x1EF9 && cp % 2 == 0) || cp == 0x1AF || cp == 0x1A0;
+    if (cp >= 0x300 && cp <= 0x36F) continue;  // a combining mark sits on the letter before
+    if (cp == ' ') {
+      em += 0.29f;
+    } else if (cp < 0x80 && cp != 0 && std::strchr("iljtfrI.,:;!|'", static_cast<int>(cp))) {
+      em += 0.3f;
+    } else if (cp == 'm' || cp == 'w' || cp == 'M' || cp == 'W') {
+      em += 0.84f;
+    } else if ((cp >= 'A' && cp <= 'Z') || upperMarked) {
+      em += 0.66f;
+    } else if (cp >= '0' && cp <= '9') {
+      em += 0.57f;
+    } else {
+      em += 0.55f;
+    }
+  }
+  return em * fontSize;
+}
 
 PictureLook& pictureLook() {
   static PictureLook look;
@@ -268,9 +302,15 @@ void SnapshotWriter::textBlock(const Node* node, const TextBlock& block) {
     if (line.empty()) continue;
     // The baseline sits where a sans font's capitals are centred on the line.
     const float baseline = top + (static_cast<float>(i) + 0.5f) * lineHeight + 0.36f * block.fontSize;
-    out +=
-        formatString("<text x=\"%g\" y=\"%g\" textLength=\"%g\" lengthAdjust=\"spacingAndGlyphs\">%s</text>",
-                     x, baseline, text::lineWidth(line, block.fontSize), escapeXml(line).c_str());
+    // The line is squeezed or stretched to the width the engine measured: by textLength where
+    // the viewer honours it, and by a scale from the font's estimated width where it does not.
+    const float measured = text::lineWidth(line, block.fontSize);
+    const float natural = sansWidth(line, block.fontSize);
+    const float squeeze = natural > 0.f ? std::min(1.5f, std::max(0.4f, measured / natural)) : 1.f;
+    out += formatString(
+        "<text transform=\"translate(%g %g) scale(%.3g 1)\" textLength=\"%g\" "
+        "lengthAdjust=\"spacingAndGlyphs\">%s</text>",
+        x, baseline, squeeze, measured / squeeze, escapeXml(line).c_str());
   }
   body_ += out + "</g>\n";
 }

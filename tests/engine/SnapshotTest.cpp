@@ -106,9 +106,9 @@ TEST_F(SnapshotTest, SvgDrawsSpritesAsLabelledBoxesAndLabelsAsTextButNothingHidd
                               "height=\"140\""));
   EXPECT_THAT(svg, testing::HasSubstr(">card_0.png</text></g>"));
   EXPECT_THAT(svg, testing::HasSubstr("font-size=\"30\""));
-  EXPECT_THAT(svg,
-              testing::HasSubstr("fill=\"rgb(255,0,0)\" opacity=\"1\"><text x=\"0\" y=\"28.8\" "
-                                 "textLength=\"120\" lengthAdjust=\"spacingAndGlyphs\">Xin chào</text>"));
+  EXPECT_THAT(svg, testing::HasSubstr(
+                       "fill=\"rgb(255,0,0)\" opacity=\"1\"><text transform=\"translate(0 28.8) "
+                       "scale(1 1)\" textLength=\"120\" lengthAdjust=\"spacingAndGlyphs\">Xin chào</text>"));
   EXPECT_EQ(svg.find("hidden_card.png"), std::string::npos);
   EXPECT_EQ(svg.find("hidden text"), std::string::npos);
 }
@@ -191,10 +191,14 @@ TEST_F(SnapshotTest, LabelsWriteTheirMeasuredLinesWithTheirAlignmentInASansFont)
   EXPECT_THAT(svg, testing::HasSubstr("font-family=\"DejaVu Sans Condensed"));
   EXPECT_THAT(svg, testing::HasSubstr("text-anchor=\"end\""));
   // Two lines of 12 at the bottom of the 40 high box: their tops at 16 and 28 from its top.
-  EXPECT_THAT(svg, testing::HasSubstr("<text x=\"30\" y=\"25.6\" textLength=\"15\" "
-                                      "lengthAdjust=\"spacingAndGlyphs\">aaa</text>"));
-  EXPECT_THAT(svg, testing::HasSubstr("<text x=\"30\" y=\"37.6\" textLength=\"15\" "
-                                      "lengthAdjust=\"spacingAndGlyphs\">bbb</text>"));
+  // Each is 15 wide as measured; the font sets "aaa" about 16.5 wide, so it is squeezed to 15
+  // (and by textLength where the viewer honours it).
+  EXPECT_THAT(svg,
+              testing::HasSubstr("<text transform=\"translate(30 25.6) scale(0.909 1)\" textLength=\"16.5\" "
+                                 "lengthAdjust=\"spacingAndGlyphs\">aaa</text>"));
+  EXPECT_THAT(svg,
+              testing::HasSubstr("<text transform=\"translate(30 37.6) scale(0.909 1)\" textLength=\"16.5\" "
+                                 "lengthAdjust=\"spacingAndGlyphs\">bbb</text>"));
 }
 
 TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
