@@ -354,7 +354,7 @@ void SnapshotWriter::progress(const Node* node, bool radial, const Rect& shownBa
           cx, cy, r, ink.c_str());
     } else if (percent > 0.f) {
       // From twelve o'clock, clockwise on screen (y is up in the node's space).
-      const float sweep = percent / 100.f * 2.f * static_cast<float>(M_PI);
+      const float sweep = percent / 100.f * 2.f * 3.14159265f;
       const float end = reverse ? sweep : -sweep;
       const float ex = cx + r * std::sin(-end), ey = cy + r * std::cos(end);
       out += formatString(
