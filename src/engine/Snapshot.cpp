@@ -101,8 +101,8 @@ PictureLook& pictureLook() {
   return look;
 }
 
-// Whether a visible label, rich text or edit box under the node shows text: a picture with
-// its own text does not need its name written on it.
+// Whether a visible label under the node shows text (a button's title, a badge's count): a
+// picture with text of its own does not need its name written on it.
 bool showsText(const Node* node) {
   for (const Node* child : node->getChildren()) {
     if (!child->isVisible()) continue;
