@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadScenario{"{", "not JSON"}, BadScenario{"[]", "must be a JSON object"},
         BadScenario{R"({"duration": -1})", "\"duration\""}, BadScenario{R"({"frame": [1280]})", "\"frame\""},
+        BadScenario{R"({"frame": [20000, 720]})", "\"frame\""},
         BadScenario{R"({"steps": {}})", "\"steps\" must be a list"},
         BadScenario{R"({"steps": [{"event": 1}]})", "step 1: needs \"at\""},
         BadScenario{R"({"steps": [{"at": 1, "event": "x"}]})", "step 1: \"event\""},
