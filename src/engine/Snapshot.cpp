@@ -16,26 +16,47 @@
 namespace engine {
 namespace {
 
+// The length of the well-formed UTF-8 character at s[pos], or 0 for a byte that starts none.
+size_t wellFormedLength(const std::string& s, size_t pos) {
+  const size_t length = text::codePointLength(s, pos);
+  const auto lead = static_cast<unsigned char>(s[pos]);
+  if (length == 1) return lead < 0x80 ? 1 : 0;
+  const auto second = static_cast<unsigned char>(s[pos + 1]);
+  // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not characters.
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))
+    return 0;
+  return length;
+}
+
+// Text made safe for an SVG document: markup escaped, and the bytes XML cannot carry (control
+// bytes, malformed UTF-8 from outside) shown as U+FFFD, so no text can spoil the picture.
 std::string escapeXml(const std::string& s) {
   std::string out;
   out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
+  for (size_t pos = 0; pos < s.size();) {
+    const size_t length = wellFormedLength(s, pos);
+    const char c = s[pos];
+    if (length == 0 ||
+        (length == 1 && static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')) {
+      out += "\xEF\xBF\xBD";
+      ++pos;
+      continue;
     }
+    if (length > 1) {
+      out.append(s, pos, length);
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else if (c == '"') {
+      out += "&quot;";
+    } else {
+      out += c;
+    }
+    pos += length;
   }
   return out;
 }

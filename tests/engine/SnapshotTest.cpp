@@ -113,6 +113,20 @@ TEST_F(SnapshotTest, SvgDrawsSpritesAsLabelledBoxesAndLabelsAsTextButNothingHidd
   EXPECT_EQ(svg.find("hidden text"), std::string::npos);
 }
 
+TEST_F(SnapshotTest, TextXmlCannotCarryIsShownAsAReplacementCharacter) {
+  engine::Scene* scene = engine::Scene::create();
+  // A control byte, a lone continuation byte, a cut character and a UTF-16 surrogate.
+  scene->addChild(
+      TextNode::make(std::string("a\x01"
+                                 "b\x80"
+                                 "c\xE1\xBA"
+                                 "d\xED\xA0\x80"
+                                 "Tiến")));
+  h.runScene(scene);
+  EXPECT_THAT(engine::renderSvg(scene),
+              testing::HasSubstr(">a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFDTiến</text>"));
+}
+
 TEST_F(SnapshotTest, SvgOfAFadeShowsTheSceneOnScreenUnderTheCover) {
   buildScene();
   h.director()->replaceScene(engine::TransitionFade::create(0.5f, engine::Scene::create()));
