@@ -69,11 +69,12 @@ bool BauCuaRoomButton::initWithRoom(const BauCuaRoomInfo& room, int index) {
   } else {
     engine::log("BauCuaRoomButton: no banker avatar for room %d", roomId_);
   }
-  players_ = addLabel("", 24, lobbykit::YELLOW, kPlayersHeight, TAG_PLAYERS);
-
+  // The players' count sits on the wing, so the wing goes first.
   engine::Sprite* wing = lobbykit::sprite("wing_small.png");
   wing->setPosition(size.width / 2, kWingHeight * size.height);
   addChild(wing);
+  players_ = addLabel("", 24, lobbykit::YELLOW, kPlayersHeight, TAG_PLAYERS);
+
   engine::Label* entryTitle = lobbykit::ttf("Tiền vào phòng", 20);
   entryTitle->setPosition(size.width / 2, kEntryTitleHeight * size.height);
   addChild(entryTitle);
