@@ -116,6 +116,19 @@ TEST_F(BauCuaLobbyTest, RoomStatesOpenTheLobbyWithAVipRowAndABasicRowInListOrder
   EXPECT_TRUE(lobby->getBasicScrollView()->isVisible());
 }
 
+TEST_F(BauCuaLobbyTest, TheRoomStatesCanMakeTheVipTabTheOneShownFirst) {
+  openLobby({});
+  send(GAME_EVENT_ROOM_STATES, testsupport::packPayload(roomStates(mixedRooms(), 0)));
+  harness.step();
+  harness.advance(0.6f);
+  BauCuaLobbyScene* lobby = this->lobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(lobby->isVipTabSelected());
+  EXPECT_TRUE(lobby->getVipScrollView()->isVisible());
+  EXPECT_FALSE(lobby->getBasicScrollView()->isVisible());
+  EXPECT_EQ(lobby->getVipTab()->getName(), "tab_room_selected.png");
+}
+
 TEST_F(BauCuaLobbyTest, TheRowsScrollBetweenPlayNowAndTheTitleBesideTheTaiXiuIconsMargin) {
   std::vector<RoomSpec> rooms;
   for (int i = 0; i < 6; ++i) rooms.push_back(room(i + 1, 0, 100 * (i + 1), 1000));
