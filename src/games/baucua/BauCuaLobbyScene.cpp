@@ -23,9 +23,9 @@ namespace BauCua {
 
 namespace {
 
-// The cheapest room of a row: the lowest price, the earlier room on a tie; null for an
-// empty row.
-const BauCuaRoomButton* cheapestRoom(const std::vector<BauCuaRoomButton*>& row) {
+// The cheapest room of a row (its button carries the room type's copy): the lowest price,
+// the earlier room on a tie; null for an empty row.
+const BauCuaRoomButton* getMinRoomConfig(const std::vector<BauCuaRoomButton*>& row) {
   const BauCuaRoomButton* cheapest = nullptr;
   for (const BauCuaRoomButton* room : row) {
     if (!cheapest || room->getPrice() < cheapest->getPrice()) cheapest = room;
@@ -126,7 +126,7 @@ void BauCuaLobbyScene::buttonPlayNowClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
   showLoadingIndicator(false);
   const bool vip = tabs.isVipSelected();
-  const BauCuaRoomButton* room = cheapestRoom(vip ? vipRoomButtons : basicRoomButtons);
+  const BauCuaRoomButton* room = getMinRoomConfig(vip ? vipRoomButtons : basicRoomButtons);
   if (!room) {
     // A tab without rooms: nothing can be asked for.
     closeLoadingIndicator(false);
