@@ -9,29 +9,12 @@
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Scene.h"
+#include "framework/lobbykit/MoneyCheck.h"
 #include "lobby/RoomSprite.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
-#include "model/PublicUserProfile.h"
 #include "model/RoomConfig.h"
 #include "model/RoomTabConfig.h"
-
-namespace {
-
-// The balance of a currency held in the public profile (0 without one).
-uint64_t balanceOf(int moneyType) {
-  const PublicUserProfile* profile = GameBaseLayer::getPublicUserProfile();
-  if (!profile) return 0;
-  return moneyType == MONEY_TYPE_ZUBO ? profile->getTotalZubo() : profile->getTotalChip();
-}
-
-// The balance against the room's minimum as signed numbers: a negative minimum lets every
-// balance in, and a balance beyond 32 bits is never cut down.
-bool isEnoughMoney(uint64_t balance, int32_t minRequire) {
-  return minRequire < 0 || balance >= static_cast<uint64_t>(minRequire);
-}
-
-}  // namespace
 
 engine::Scene* LobbyScene::createScene(GAME_TYPE type) {
   engine::Scene* scene = engine::Scene::create();
@@ -118,8 +101,8 @@ void LobbyScene::agreeToAddMoney() {
 }
 
 void LobbyScene::matchRoom(const RoomConfig* room, const char* command, bool autoMatching) {
-  const uint64_t balance = balanceOf(room->getMoneyType());
-  if (!isEnoughMoney(balance, room->getMinRequire())) {
+  const uint64_t balance = lobbykit::balanceOf(room->getMoneyType());
+  if (!lobbykit::isEnoughMoney(balance, room->getMinRequire())) {
     showNotEnoughMoneyMessage();
     return;
   }
@@ -165,8 +148,8 @@ void LobbyScene::buttonPlayNowClicked() {
     closeLoadingIndicator(false);
     return;
   }
-  const uint64_t balance = balanceOf(tabs.isVipSelected() ? MONEY_TYPE_ZUBO : MONEY_TYPE_CHIP);
-  if (!isEnoughMoney(balance, room->getMinRequire())) {
+  const uint64_t balance = lobbykit::balanceOf(tabs.isVipSelected() ? MONEY_TYPE_ZUBO : MONEY_TYPE_CHIP);
+  if (!lobbykit::isEnoughMoney(balance, room->getMinRequire())) {
     showNotEnoughMoneyMessage();
     return;
   }

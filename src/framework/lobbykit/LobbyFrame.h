@@ -100,6 +100,8 @@ class LobbyFrame {
   engine::Label* getChipLabel() const { return chipLabel; }
   // The left edge of the Tài Xỉu icon in world space (where it would stand without one).
   float taiXiuLeftEdge() const;
+  // The centre of the Tài Xỉu icon in world space (where it would stand without one).
+  float taiXiuCentreX() const;
   GAME_TYPE getGameType() const { return gameType; }
 
  private:

@@ -53,6 +53,11 @@ float LobbyFrame::taiXiuLeftEdge() const {
   return visibleOrigin().x + 0.88f * visibleSize().width;
 }
 
+float LobbyFrame::taiXiuCentreX() const {
+  if (engine::Node* icon = host->getTaiXiuIcon()) return worldBox(icon).getMidX();
+  return visibleOrigin().x + 0.94f * visibleSize().width;
+}
+
 engine::Node* LobbyFrame::addHint(engine::Node* button, const char* text, int bonus) {
   if (!button) return nullptr;
   const std::string amount = GameUtils::convertMoneyToString(static_cast<uint64_t>(std::max(bonus, 0)));
@@ -117,7 +122,7 @@ void LobbyFrame::createHeader() {
   ticker_.create(host, o.x + size.width / 2, o.y + size.height - bannerHeight);
 
   // The feature column under the Tài Xỉu icon.
-  const float columnX = taiXiuIcon ? worldBox(taiXiuIcon).getMidX() : o.x + 0.94f * size.width;
+  const float columnX = taiXiuCentreX();
   float nextTop =
       taiXiuIcon ? worldBox(taiXiuIcon).getMinY() : ticker_.getBar()->getBoundingBox().getMinY() - 10;
   std::vector<std::string> features = {"btn_share_facebook.png"};
