@@ -16,6 +16,7 @@
 #include "core/JsonRead.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(BauCuaLobbyScenarioTest, TheDemoAccountReachesTheBauCuaLobbyAndMatchesARo
   const std::string snapshots = testing::TempDir() + "/scenario-baucua_lobby";
   std::filesystem::remove_all(snapshots);
   host::HostOptions options;
-  options.apiAddress = "127.0.0.42";
+  options.apiAddress = testsupport::testLoopbackAddress();
   options.snapshotDir = snapshots;
   host::Host h(scenario, options);
   host::LibraryLink link(h);
@@ -44,7 +45,7 @@ TEST_F(BauCuaLobbyScenarioTest, TheDemoAccountReachesTheBauCuaLobbyAndMatchesARo
   const std::string trace = h.traceText();
   EXPECT_EQ(code, 0) << trace;
   EXPECT_THAT(trace, HasSubstr("scene entered: Scene (BauCuaLobbyScene)"));
-  EXPECT_THAT(trace, HasSubstr("event 101 delivered"));
+  EXPECT_THAT(trace, HasSubstr("event 101 CHANGE_GAME_ROOM_INFO"));
   EXPECT_THAT(trace, HasSubstr("tap \"Bà Chủ Cua\""));
   EXPECT_THAT(trace, HasSubstr("expected screen BauCuaLobbyScene: reached"));
   // The banker named by event 101 shows on the first room.
