@@ -9,6 +9,7 @@
 #include "OverlayFixture.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
 #include "framework/widgets/WidgetStyle.h"
 #include "games/maubinh/CommonConstant.h"
 
@@ -73,6 +74,13 @@ TEST_F(OverlayTest, OnlyAHandOfThirteenCardsGetsAnOverlay) {
   EXPECT_EQ(MBPlayingLayer::create(&hand), nullptr);
   ASSERT_TRUE(hand.reSynchronize(privateCardsJson("9S 9H 2C 5D KS 7S 7H 4C 4D AS 3H 9C", true)));
   EXPECT_EQ(MBPlayingLayer::create(&hand), nullptr);
+  EXPECT_TRUE(harness.logContains("MBPlayingLayer::create - a hand of 12 cards has no arrangement"));
+}
+
+TEST_F(OverlayTest, AMissingPictureGivesNoOverlay) {
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("btn_mb_swap.png");
+  EXPECT_EQ(open(kBroken), nullptr);
+  EXPECT_TRUE(harness.logContains("MBPlayingLayer: no picture btn_mb_swap.png"));
 }
 
 TEST_F(OverlayTest, TheOverlayKeepsItsCardsWhenTheHandMovesOn) {
@@ -320,16 +328,22 @@ TEST_F(OverlayTest, NothingIsSentAndTheRoomBelowGetsNoTouch) {
   EXPECT_EQ(overlay->getParent(), room);
 }
 
-TEST_F(OverlayTest, TheOverlayCanGoInTheMiddleOfADrag) {
+TEST_F(OverlayTest, TheRoomCanRemoveTheOverlayWhileItsCardsMoveOrAFingerHoldsOne) {
   ASSERT_NE(open(kBroken), nullptr);
-  harness.touchDown(place(1));
-  harness.touchMove(place(8));
-  harness.touchUp(place(8));
+  harness.drag(place(1), place(8));  // both cards on their way
   overlay->removeFromParent();
-  overlay = nullptr;
   settle();
   harness.tapNode(room->button);
   EXPECT_EQ(room->clicks, 1);
+
+  ASSERT_NE(open(kBroken), nullptr);
+  harness.touchDown(place(1));
+  overlay->removeFromParent();
+  harness.touchMove(place(8));
+  harness.touchUp(place(8));
+  settle();
+  harness.tapNode(room->button);
+  EXPECT_EQ(room->clicks, 2);
 }
 
 TEST_F(OverlayTest, SnapshotOfTheOpenOverlay) {
