@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OverlayFixture.h"
+#include "core/GlobalConstant.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
@@ -67,6 +68,25 @@ TEST_F(OverlayTest, TheDealtCardsLieInTheGridBottomRowLowest) {
   // The panel stands in the middle of the space right of the grid.
   EXPECT_EQ(overlay->getPanel()->getPosition(), engine::Vec2(987.5f, 360));
   EXPECT_EQ(overlay->getPanel()->getContentSize(), engine::Size(276, 527));
+}
+
+TEST_F(OverlayTest, TheGridAndThePanelFollowTheContentScale) {
+  const float kept = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
+  GlobalConstant::ABSOLUTE_CONTENT_SCALE = 0.8f;
+  const MBPlayingLayer* opened = open(kBroken);
+  GlobalConstant::ABSOLUTE_CONTENT_SCALE = kept;
+  ASSERT_NE(opened, nullptr);
+  // Cells of 80 x 112: the grid is 400 x 336 from (220, 192).
+  const MauBinh::MBCardSprite* first = overlay->getCardSprites()[0];
+  EXPECT_EQ(first->getBoundingBox().size, engine::Size(80, 112));
+  EXPECT_EQ(first->getPosition(), engine::Vec2(260, 248));
+  EXPECT_EQ(overlay->getCardSprites()[12]->getPosition(), engine::Vec2(420, 472));
+  EXPECT_FLOAT_EQ(overlay->getPanel()->getScale(), 0.8f);
+  dragCard(2, 11);
+  EXPECT_EQ(row(HAND_BOTTOM), "9S 9H 9C 5D KS");
+  // The tabs are hit in the scaled panel's space.
+  harness.tapNode(overlay->getMauBinhTab());
+  EXPECT_TRUE(overlay->getMauBinhTable()->isVisible());
 }
 
 TEST_F(OverlayTest, OnlyAHandOfThirteenCardsGetsAnOverlay) {
