@@ -352,15 +352,18 @@ TEST_F(OverlayTest, TheRoomCanRemoveTheOverlayWhileItsCardsMoveOrAFingerHoldsOne
   ASSERT_NE(open(kBroken), nullptr);
   harness.drag(place(1), place(8));  // both cards on their way
   overlay->removeFromParent();
+  overlay = nullptr;
   settle();
   harness.tapNode(room->button);
   EXPECT_EQ(room->clicks, 1);
 
   ASSERT_NE(open(kBroken), nullptr);
-  harness.touchDown(place(1));
-  overlay->removeFromParent();
-  harness.touchMove(place(8));
-  harness.touchUp(place(8));
+  const engine::Vec2 from = place(1), to = place(8);
+  harness.touchDown(from);
+  overlay->removeFromParent();  // the room held no reference: the overlay is gone
+  overlay = nullptr;
+  harness.touchMove(to);
+  harness.touchUp(to);
   settle();
   harness.tapNode(room->button);
   EXPECT_EQ(room->clicks, 2);
