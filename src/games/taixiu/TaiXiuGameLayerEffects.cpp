@@ -85,6 +85,8 @@ void TaiXiuGameLayer::resetPlateAndBowlState() {
     light->stopAllActions();
     light->setVisible(false);
   }
+  // Nor a payout still to come (a new game or a new reveal cuts it short).
+  for (const char* step : {kPayWinKey, kCollectKey, kLoseKey, kFinalKey}) unschedule(step);
 }
 
 void TaiXiuGameLayer::playShakeBowlSoundEffect() {

@@ -124,6 +124,22 @@ TEST_F(TableEffectsTest, AResultShakesTheBowlRevealsTheDiceAndPaysMyWinningChips
   EXPECT_EQ(chipsOn(table), 0u);
 }
 
+TEST_F(TableEffectsTest, ANewGameDuringThePayoutCutsItShort) {
+  betTwoOnTai();
+  RecordSpec result = resultRecord({4, 5, 6});
+  result.bettingPort = TAI_XIU_PORT_TAI;
+  result.bettingValue = 2000;
+  sendRecord(106, result);
+  harness.advance(2.63f + 2.6f + 0.1f);
+  ASSERT_TRUE(table->getScorePlate()->isVisible());
+  sendRecord(110, RecordSpec());
+  clearSounds();
+  harness.advance(3.f);
+  EXPECT_TRUE(sounds().empty());
+  EXPECT_EQ(table->getMyChipCount(), 0u);
+  EXPECT_EQ(chipsOn(table), 0u);
+}
+
 TEST_F(TableEffectsTest, ALosingBetGoesToTheDealer) {
   betTwoOnTai();
   RecordSpec result = resultRecord({1, 2, 3});
