@@ -123,6 +123,10 @@ class TaiXiuGameLayer : public engine::Layer {
   TaiXiuGameLayer() = default;
   ~TaiXiuGameLayer() override;
 
+ protected:
+  // The engine's own init stays reachable for the engine; the widget builds through its own.
+  using engine::Layer::init;
+
  private:
   // layout
   bool createGui();

@@ -38,6 +38,10 @@ class TaiXiuIconSprite : public engine::Sprite {
 
   TaiXiuIconSprite() = default;
 
+ protected:
+  // The engine's own init stays reachable for the engine; the widget builds through its own.
+  using engine::Sprite::init;
+
  private:
   void createAlertLabel(const std::string& title, uint64_t amount, bool gain, float delay);
   void playShowLabelEffect(engine::Label* label, float delay);

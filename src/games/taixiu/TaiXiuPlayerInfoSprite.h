@@ -44,6 +44,10 @@ class TaiXiuPlayerInfoSprite : public engine::Sprite {
 
   TaiXiuPlayerInfoSprite() = default;
 
+ protected:
+  // The engine's own init stays reachable for the engine; the widget builds through its own.
+  using engine::Sprite::init;
+
  private:
   void showFxBannerSprite();
   void finishShowResultEffect();
