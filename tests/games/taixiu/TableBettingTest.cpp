@@ -370,11 +370,19 @@ TEST_F(TableBettingTest, CloseReportsToTheHostWithoutASoundAndTheAvatarOpensMyPr
   card->removeFromParent();
   harness.step();
 
+  tapSide(TAI_XIU_PORT_TAI);
   clearSounds();
   tap(table->getCloseButton());
   EXPECT_EQ(host->closes, 1);
   EXPECT_EQ(host->table(), nullptr);
   EXPECT_TRUE(sounds().empty());
+
+  // A table opened again counts its requests from 1 and shows my bet again.
+  bridge.clearCalls();
+  table = host->showTable(0);
+  ASSERT_EQ(table->getMyChipCount(), 1u);
+  tapSide(TAI_XIU_PORT_TAI);
+  EXPECT_EQ(commands("zone.taixiu.bet")[0], parsedJson(R"({"i": 1, "m": 100, "p": 1})"));
 }
 
 TEST_F(TableBettingTest, ReopeningShowsMyBetAgainHighestChipsFirst) {
