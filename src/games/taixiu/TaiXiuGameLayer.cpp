@@ -82,6 +82,8 @@ bool TaiXiuGameLayer::init(TaiXiuGamePlay* gamePlay, TaiXiuGameDelegate* host, i
   checkAndRepresentMyBetting();
   updateGameBoardData(record);
 
+  // The first node under the finger wins, in this order; the words and bet buttons are hit
+  // in their half's space, the rest in the table's.
   touchList.add(closeButton);
   touchList.add(withdrawButton);
   touchList.add(doubleButton);
@@ -249,10 +251,6 @@ void TaiXiuGameLayer::placePriceButtons() {
 }
 
 // ---- touches
-
-engine::Node* TaiXiuGameLayer::getTouchSprite(const engine::Vec2& world) const {
-  return touchList.nodeAt(world);
-}
 
 void TaiXiuGameLayer::onNodeClicked(engine::Node* node) {
   if (node == closeButton) {

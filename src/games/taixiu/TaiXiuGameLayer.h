@@ -137,7 +137,6 @@ class TaiXiuGameLayer : public engine::Layer {
   void createPlateGUI();
 
   // touches
-  engine::Node* getTouchSprite(const engine::Vec2& world) const;
   void onNodeClicked(engine::Node* node);
 
   // betting
