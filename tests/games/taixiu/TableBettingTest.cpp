@@ -12,6 +12,7 @@
 #include "framework/widgets/ButtonSprite.h"
 #include "framework/widgets/MoneySprite.h"
 #include "framework/widgets/PlayerProfileLayer.h"
+#include "framework/widgets/WidgetStyle.h"
 #include "games/taixiu/TaiXiuPlayerInfoSprite.h"
 #include "model/RoomConfig.h"
 
@@ -355,6 +356,39 @@ TEST_F(TableBettingTest, WithoutPriceButtonsTheSidesAndTheDoubleDoNothing) {
   tapSide(TAI_XIU_PORT_TAI);
   tap(table->getDoubleButton());
   EXPECT_TRUE(sounds().empty());
+  EXPECT_EQ(zoneRequests(), 0u);
+}
+
+TEST_F(TableBettingTest, APressedNodeTurnsGreyWhileItsLabelsKeepTheirColour) {
+  openTable(RecordSpec());
+  engine::Sprite* button = table->getBetButton(TAI_XIU_PORT_TAI);
+  harness.touchDown(harness.worldCentre(button));
+  EXPECT_EQ(button->getColor(), widgets::kPressedTint);
+  EXPECT_EQ(table->getMyBetLabel(TAI_XIU_PORT_TAI)->getColor(), engine::Color3B::white());
+  // Sliding off releases it and bets nothing.
+  harness.touchMove(engine::Vec2(5, 700));
+  harness.touchUp(engine::Vec2(5, 700));
+  EXPECT_EQ(button->getColor(), widgets::kReleasedTint);
+  EXPECT_EQ(zoneRequests(), 0u);
+}
+
+TEST_F(TableBettingTest, ATableOpenedBeforeAnyRecordWaitsWithoutButtons) {
+  table = host->showTable(0);
+  ASSERT_NE(table, nullptr);
+  harness.step();
+  EXPECT_EQ(table->getGamePlay(), nullptr);
+  EXPECT_TRUE(table->getPriceButtons().empty());
+  EXPECT_FALSE(table->getDoubleButton()->isVisible());
+  tapSide(TAI_XIU_PORT_TAI);
+  tap(table->getWithdrawButton());
+  EXPECT_EQ(zoneRequests(), 0u);
+  EXPECT_TRUE(sounds().empty());
+  // The first record shows its totals and opens the window; without buttons a side still
+  // takes nothing.
+  sendRecord(106, RecordSpec());
+  EXPECT_EQ(table->getSideTotal(TAI_XIU_PORT_TAI)->getString(), "25,000");
+  EXPECT_TRUE(table->getDoubleButton()->isVisible());
+  tapSide(TAI_XIU_PORT_TAI);
   EXPECT_EQ(zoneRequests(), 0u);
 }
 
