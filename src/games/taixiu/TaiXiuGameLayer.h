@@ -7,7 +7,8 @@
 // as a zone command. The server's Tài Xỉu events update the shared record, and the hosting
 // screen then calls the table (updateGameBoardData and the others below).
 //
-// Sources: TaiXiuGameLayer.cpp (layout, touches, bets and the server's updates),
+// Sources: TaiXiuGameLayer.cpp (creation, touches, the server's updates),
+// TaiXiuGameLayerGui.cpp (layout), TaiXiuGameLayerBetting.cpp (bets, double, withdraw),
 // TaiXiuGameLayerEffects.cpp (plate, bowl, reveal, payout and the history bar).
 #include <cstdint>
 #include <vector>
