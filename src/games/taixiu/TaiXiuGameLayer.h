@@ -97,7 +97,8 @@ class TaiXiuGameLayer : public engine::Layer {
   engine::Sprite* getSideLight(int side) const;
   engine::Label* getStatusLabel() const { return statusLabel; }
   engine::Sprite* getDealer() const { return dealer; }
-  const engine::Vec2& getDealerPosition() const { return dealerPosition; }
+  // The dealer's centre in world space, where payouts start and losses go.
+  engine::Vec2 getDealerPosition() const;
   engine::Sprite* getCloseButton() const { return closeButton; }
   ButtonSprite* getDoubleButton() const { return doubleButton; }
   ButtonSprite* getWithdrawButton() const { return withdrawButton; }
@@ -199,7 +200,6 @@ class TaiXiuGameLayer : public engine::Layer {
   engine::Sprite* lights[2] = {nullptr, nullptr};  // XỈU, TÀI
   engine::Label* statusLabel = nullptr;
   engine::Sprite* dealer = nullptr;
-  engine::Vec2 dealerPosition;  // world space
   engine::Sprite* closeButton = nullptr;
   ButtonSprite* withdrawButton = nullptr;
   ButtonSprite* doubleButton = nullptr;

@@ -197,7 +197,7 @@ void TaiXiuGameLayer::playZuboPaidForWinPort(float) {
     MoneySprite* clone = chip->createClone();
     if (!clone) continue;
     clone->setTag(chip->getTag());
-    addChipNode(clone, side, dealerPosition, true);
+    addChipNode(clone, side, getDealerPosition(), true);
     clone->release();
   }
 }
@@ -209,7 +209,7 @@ void TaiXiuGameLayer::checkForPayWinMoneyForPlayer(float) {
 
 void TaiXiuGameLayer::playZuboGetLooseMoney(float) {
   GameUtils::playSoundEffect(SFX_BET_ORDER);
-  sendMyChipsTo(dealerPosition, 0.2f);
+  sendMyChipsTo(getDealerPosition(), 0.2f);
 }
 
 void TaiXiuGameLayer::showFinalResultForPlayer(float) {

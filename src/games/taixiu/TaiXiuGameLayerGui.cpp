@@ -118,7 +118,6 @@ bool TaiXiuGameLayer::createGui() {
   dealer = taixiu::pictureOrEmpty("girl_dealer.png");
   dealer->setPosition(seam.x, halfBottom + 0.87f * half.height);
   addChild(dealer);
-  dealerPosition = convertToWorldSpace(dealer->getPosition());
 
   statusLabel = engine::Label::createWithTTF(kChooseSideText, widgets::kTtfFont, 30);
   statusLabel->setPosition(seam.x, halfBottom + 0.17f * half.height);
@@ -182,4 +181,9 @@ void TaiXiuGameLayer::placePriceButtons() {
     button->setPosition(x + w / 2, y);
     x += w + 10.f;
   }
+}
+
+engine::Vec2 TaiXiuGameLayer::getDealerPosition() const {
+  return dealer->getParent() ? dealer->getParent()->convertToWorldSpace(dealer->getPosition())
+                             : dealer->getPosition();
 }
