@@ -18,8 +18,12 @@ std::string& apiHost() {
   return host;
 }
 
+// Limits count bytes; the cut backs off to the start of a letter, so a name is never left
+// ending in half of a multi-byte letter (invalid text on screen).
 std::string shortened(const std::string& text, size_t limit, size_t kept) {
-  return text.size() <= limit ? text : text.substr(0, kept) + "...";
+  if (text.size() <= limit) return text;
+  while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+  return text.substr(0, kept) + "...";
 }
 
 }  // namespace

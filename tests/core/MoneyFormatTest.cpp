@@ -51,9 +51,13 @@ TEST(ConvertStringToLong, DigitsOnlyModulo2To32) {
   for (const auto& c : cases) EXPECT_EQ(GameUtils::convertStringToLong(c.in), c.out) << c.in;
 }
 
-TEST(ShortDisplayStrings, CutByBytes) {
+TEST(ShortDisplayStrings, CutByBytesAtTheStartOfALetter) {
   struct Case { std::string in; std::string six, thirteen, twenty; };
   const std::string viet = "Nguy\xE1\xBB\x85n";  // "Nguyễn": 8 bytes, the 6th inside the ễ
+  // "Người chơi Việt Nam": its 6th byte falls inside "ờ".
+  const std::string player = "Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i Vi\xE1\xBB\x87t Nam";
+  // "Trần Thị Hồng": its 10th byte falls inside "ị".
+  const std::string name = "Tr\xE1\xBA\xA7n Th\xE1\xBB\x8B H\xE1\xBB\x93ng";
   const Case cases[] = {
       {"", "", "", ""},
       {"abcdef", "abcdef", "abcdef", "abcdef"},
@@ -62,7 +66,9 @@ TEST(ShortDisplayStrings, CutByBytes) {
       {"abcdefghijklmn", "abcdef...", "abcdefghij...", "abcdefghijklmn"},
       {"abcdefghijklmnopqrst", "abcdef...", "abcdefghij...", "abcdefghijklmnopqrst"},
       {"abcdefghijklmnopqrstu", "abcdef...", "abcdefghij...", "abcdefghijklmnopq..."},
-      {viet, viet.substr(0, 6) + "...", viet, viet},
+      {viet, "Nguy...", viet, viet},
+      {player, "Ng\xC6\xB0...", "Ng\xC6\xB0\xE1\xBB\x9Di c...", "Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i Vi..."},
+      {name, "Tr\xE1\xBA\xA7n...", "Tr\xE1\xBA\xA7n Th...", name},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GameUtils::getShortDisplayString(c.in), c.six) << c.in;
