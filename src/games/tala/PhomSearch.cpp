@@ -1,0 +1,214 @@
+#include "games/tala/PhomSearch.h"
+
+#include <algorithm>
+
+#include "games/tala/CardBits.h"
+#include "games/tala/CombinationSearch.h"
+
+namespace TaLa {
+
+namespace {
+
+bool byId(const Card* a, const Card* b) {
+  return a->getCardId() < b->getCardId();
+}
+
+// Bits for the cards of the candidates; false when they hold more cards than a search can.
+bool assignBits(const WinCardSetList& candidates, CardBits& bits, std::vector<CardMask>& masks) {
+  for (const WinCardSet& set : candidates)
+    for (const Card* card : set.getListCards())
+      if (!bits.add(card)) return false;
+  masks.clear();
+  for (const WinCardSet& set : candidates) masks.push_back(bits.maskOf(set.getListCards()));
+  return true;
+}
+
+void clearMarks(const WinCardSetList& candidates) {
+  for (const WinCardSet& set : candidates) set.flagVisitedStateForAllNode(false);
+}
+
+}  // namespace
+
+CardList PhomSearch::getListScoreCard(const CardList& cards) {
+  CardList out;
+  for (Card* card : cards)
+    if (card->isScoreCard()) out.push_back(card);
+  return out;
+}
+
+bool PhomSearch::isValidateWinSet(const CardList& cards) {
+  return std::count_if(cards.begin(), cards.end(), [](const Card* card) { return card->isScoreCard(); }) < 2;
+}
+
+std::vector<CardList> PhomSearch::getTriplePermuteOfPoker(const CardList& group) {
+  if (group.size() != 4) return {};
+  return {{group[0], group[2], group[3]}, {group[0], group[1], group[3]}, {group[0], group[1], group[2]}};
+}
+
+std::vector<CardList> PhomSearch::getSubSequenceCardSet(const CardList& run) {
+  std::vector<CardList> out;
+  for (size_t length = 3; length <= run.size(); ++length) out.emplace_back(run.begin(), run.begin() + length);
+  return out;
+}
+
+std::vector<CardList> PhomSearch::getListWinCards(Card* card, const CardList& later) {
+  CardList group{card};
+  for (Card* other : later)
+    if (other->getCardNumber() == card->getCardNumber()) group.push_back(other);
+
+  // The run grows at either end by the first unused card of the suit that fits, scanning the
+  // later cards again from the start after every card it takes.
+  for (Card* other : later) other->setIsVisited(false);
+  CardList run{card};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (Card* other : later) {
+      if (other->isVisited() || other->getCardType() != card->getCardType()) continue;
+      if (other->getCardNumber() == run.front()->getCardNumber() - 1) {
+        run.insert(run.begin(), other);
+      } else if (other->getCardNumber() == run.back()->getCardNumber() + 1) {
+        run.push_back(other);
+      } else {
+        continue;
+      }
+      other->setIsVisited(true);
+      grew = true;
+      break;
+    }
+  }
+  for (Card* other : later) other->setIsVisited(false);
+
+  std::vector<CardList> out;
+  if (group.size() >= 3) {
+    if (isValidateWinSet(group)) out.push_back(group);
+    for (CardList& triple : getTriplePermuteOfPoker(group))
+      if (isValidateWinSet(triple)) out.push_back(triple);
+  }
+  if (run.size() >= 3)
+    for (CardList& prefix : getSubSequenceCardSet(run))
+      if (isValidateWinSet(prefix)) out.push_back(prefix);
+  return out;
+}
+
+WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
+  if (cards.size() < 3 || cards.size() > MAX_SEARCH_CARDS) return {};
+  CardList sorted = cards;
+  std::stable_sort(sorted.begin(), sorted.end(), byId);
+  WinCardSetList out;
+  for (size_t i = 0; i + 2 < sorted.size(); ++i) {
+    const CardList later(sorted.begin() + static_cast<long>(i) + 1, sorted.end());
+    for (CardList& candidate : getListWinCards(sorted[i], later)) out.emplace_back(std::move(candidate));
+  }
+  return out;
+}
+
+bool PhomSearch::checkForCommonCard(const WinCardSetList& candidates) {
+  clearMarks(candidates);
+  CardBits bits;
+  std::vector<CardMask> masks;
+  // Past 64 distinct cards the candidates surely share one.
+  return !assignBits(candidates, bits, masks) || anyItemsShareACard(masks);
+}
+
+WinCardSetList PhomSearch::getIndependenceWinCardSet(const WinCardSetList& candidates) {
+  clearMarks(candidates);
+  CardBits bits;
+  std::vector<CardMask> masks;
+  if (!assignBits(candidates, bits, masks)) return {};
+  const std::vector<bool> independent = independentItems(masks);
+  WinCardSetList out;
+  for (size_t i = 0; i < candidates.size(); ++i)
+    if (independent[i]) out.push_back(candidates[i]);
+  return out;
+}
+
+std::vector<FinalWinCardSet> PhomSearch::getListFinalWinCardSet(const WinCardSetList& candidates) {
+  clearMarks(candidates);
+  CardBits bits;
+  std::vector<CardMask> masks;
+  if (!assignBits(candidates, bits, masks)) return {};
+  std::vector<FinalWinCardSet> out;
+  const bool complete = forEachCombination(masks, [&](const std::vector<int>& path) {
+    WinCardSetList sets;
+    for (int item : path) sets.push_back(candidates[static_cast<size_t>(item)]);
+    out.emplace_back(std::move(sets));
+  });
+  if (!complete) out.clear();
+  return out;
+}
+
+WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, const CardList& scoreCards) {
+  if (candidates.empty()) return {};
+  clearMarks(candidates);
+  CardBits bits;
+  std::vector<CardMask> masks;
+  if (!assignBits(candidates, bits, masks)) return {};
+
+  if (!anyItemsShareACard(masks)) {
+    if (scoreCards.empty()) return candidates;
+    FinalWinCardSet all(candidates);
+    all.sortList();
+    return all.isIncludeAllScoreCards(scoreCards) ? all.getListWinCardSets() : WinCardSetList{};
+  }
+
+  // An eaten card outside every candidate is in no combination.
+  CardMask eaten = 0;
+  for (const Card* card : scoreCards) {
+    const CardMask bit = bits.bitOf(card);
+    if (bit == 0) return {};
+    eaten |= bit;
+  }
+
+  // The independent candidates join every combination of the others.
+  const std::vector<bool> independent = independentItems(masks);
+  std::vector<size_t> rest;
+  std::vector<CardMask> restMasks;
+  CardMask alwaysUsed = 0;
+  int alwaysTotal = 0, alwaysSame = 0;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (independent[i]) {
+      alwaysUsed |= masks[i];
+      alwaysTotal += candidates[i].getTotalScore();
+      alwaysSame += candidates[i].isSameValue() ? 1 : 0;
+    } else {
+      rest.push_back(i);
+      restMasks.push_back(masks[i]);
+    }
+  }
+  std::vector<int> totals, sames;
+  for (size_t i : rest) {
+    totals.push_back(candidates[i].getTotalScore());
+    sames.push_back(candidates[i].isSameValue() ? 1 : 0);
+  }
+
+  std::vector<int> bestPath;
+  bool found = false;
+  int bestScore = 0, bestSame = 0;
+  const bool complete = forEachCombination(restMasks, [&](const std::vector<int>& path) {
+    CardMask used = alwaysUsed;
+    int total = alwaysTotal, same = alwaysSame;
+    for (int item : path) {
+      used |= restMasks[static_cast<size_t>(item)];
+      total += totals[static_cast<size_t>(item)];
+      same += sames[static_cast<size_t>(item)];
+    }
+    if ((used & eaten) != eaten) return;
+    if (total > bestScore || (found && total == bestScore && same > bestSame)) {
+      found = true;
+      bestScore = total;
+      bestSame = same;
+      bestPath = path;
+    }
+  });
+  if (!complete || !found) return {};
+
+  WinCardSetList chosen;
+  for (int item : bestPath) chosen.push_back(candidates[rest[static_cast<size_t>(item)]]);
+  for (size_t i = 0; i < candidates.size(); ++i)
+    if (independent[i]) chosen.push_back(candidates[i]);
+  FinalWinCardSet best(std::move(chosen));
+  best.sortList();
+  return best.getListWinCardSets();
+}
+
+}  // namespace TaLa
