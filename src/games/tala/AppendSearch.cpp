@@ -79,6 +79,9 @@ std::vector<CardManager::AppendCandidate> CardManager::findAllListAppend(const C
   for (size_t s = 0; s < seats.size(); ++s) {
     const PlayerCard* seat = seats[s];
     if (!seat->isActiveUser() || seat->getListWinCardSets().empty()) continue;
+    // A sending names its target by owner: a seat whose id an earlier seat already has could
+    // not be told apart from it.
+    if (getPlayerIndexByPlayerId(seat->getPlayerId()) != static_cast<int>(s)) continue;
     // Only the phỏm the seat's grid shows can take cards.
     const int rows =
         std::min(static_cast<int>(seat->getListWinCardSets().size()), CommonConstant::WIN_SET_ROWS);
