@@ -24,29 +24,57 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
   struct Node {
     int item;
     int parent;
-    CardMask used;  // the cards of the node's whole path
+    // Up to 64 items: the later items that share no card with the path, one bit each.
+    // Beyond: the cards of the whole path.
+    uint64_t state;
   };
   const int count = static_cast<int>(items.size());
+  const bool fewItems = count <= 64;
+  // compatible[i]: the items after i that share no card with it.
+  std::vector<uint64_t> compatible;
+  if (fewItems) {
+    compatible.assign(items.size(), 0);
+    for (int i = 0; i < count; ++i) {
+      uint64_t fits = 0;
+      for (int j = i + 1; j < count; ++j)
+        fits |= static_cast<uint64_t>((items[static_cast<size_t>(i)] & items[static_cast<size_t>(j)]) == 0)
+                << j;
+      compatible[static_cast<size_t>(i)] = fits;
+    }
+  }
   std::vector<Node> queue;
+  queue.reserve(256);
   std::vector<int> path;
+  path.reserve(16);
   size_t nodes = 0;
   for (int root = 0; root < count; ++root) {
     // The queue keeps every node of this root, so the paths can be walked back.
     queue.clear();
-    queue.push_back({root, -1, items[static_cast<size_t>(root)]});
+    queue.push_back(
+        {root, -1, fewItems ? compatible[static_cast<size_t>(root)] : items[static_cast<size_t>(root)]});
     for (size_t front = 0; front < queue.size(); ++front) {
       const Node node = queue[front];
+      const int parent = static_cast<int>(front);
       bool leaf = true;
-      for (int next = node.item + 1; next < count; ++next) {
-        const CardMask cards = items[static_cast<size_t>(next)];
-        if ((node.used & cards) != 0) continue;
-        if (++nodes > MAX_SEARCH_NODES) return false;
-        queue.push_back({next, static_cast<int>(front), node.used | cards});
-        leaf = false;
+      if (fewItems) {
+        for (uint64_t later = node.state; later != 0; later &= later - 1) {
+          const int next = __builtin_ctzll(later);
+          if (++nodes > MAX_SEARCH_NODES) return false;
+          queue.push_back({next, parent, node.state & compatible[static_cast<size_t>(next)]});
+          leaf = false;
+        }
+      } else {
+        for (int next = node.item + 1; next < count; ++next) {
+          const CardMask cards = items[static_cast<size_t>(next)];
+          if ((node.state & cards) != 0) continue;
+          if (++nodes > MAX_SEARCH_NODES) return false;
+          queue.push_back({next, parent, node.state | cards});
+          leaf = false;
+        }
       }
       if (!leaf) continue;
       path.clear();
-      for (int at = static_cast<int>(front); at >= 0; at = queue[static_cast<size_t>(at)].parent)
+      for (int at = parent; at >= 0; at = queue[static_cast<size_t>(at)].parent)
         path.push_back(queue[static_cast<size_t>(at)].item);
       onCombination(static_cast<const std::vector<int>&>(path));
     }
@@ -56,10 +84,14 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
 
 // The items that share no card with any other item, in order.
 inline std::vector<bool> independentItems(const std::vector<CardMask>& items) {
-  std::vector<bool> independent(items.size(), true);
-  for (size_t i = 0; i < items.size(); ++i)
-    for (size_t j = 0; j < items.size() && independent[i]; ++j)
-      if (i != j && (items[i] & items[j]) != 0) independent[i] = false;
+  CardMask once = 0, twice = 0;
+  for (CardMask cards : items) {
+    twice |= once & cards;
+    once |= cards;
+  }
+  // An item is alone when none of its cards is used twice.
+  std::vector<bool> independent(items.size());
+  for (size_t i = 0; i < items.size(); ++i) independent[i] = (items[i] & twice) == 0;
   return independent;
 }
 

@@ -15,11 +15,17 @@ bool byId(const Card* a, const Card* b) {
 
 // Bits for the cards of the candidates; false when they hold more cards than a search can.
 bool assignBits(const WinCardSetList& candidates, CardBits& bits, std::vector<CardMask>& masks) {
-  for (const WinCardSet& set : candidates)
-    for (const Card* card : set.getListCards())
-      if (!bits.add(card)) return false;
   masks.clear();
-  for (const WinCardSet& set : candidates) masks.push_back(bits.maskOf(set.getListCards()));
+  masks.reserve(candidates.size());
+  for (const WinCardSet& set : candidates) {
+    CardMask mask = 0;
+    for (const Card* card : set.getListCards()) {
+      const CardMask bit = bits.add(card);
+      if (bit == 0) return false;
+      mask |= bit;
+    }
+    masks.push_back(mask);
+  }
   return true;
 }
 
@@ -47,22 +53,34 @@ std::vector<CardList> PhomSearch::getTriplePermuteOfPoker(const CardList& group)
 
 std::vector<CardList> PhomSearch::getSubSequenceCardSet(const CardList& run) {
   std::vector<CardList> out;
+  if (run.size() >= 3) out.reserve(run.size() - 2);
   for (size_t length = 3; length <= run.size(); ++length) out.emplace_back(run.begin(), run.begin() + length);
   return out;
 }
 
-std::vector<CardList> PhomSearch::getListWinCards(Card* card, const CardList& later) {
+namespace {
+
+// The candidates that start at sorted[start], with the cards after it as the later cards.
+// The later cards' scratch marks are cleared before and after.
+void appendCandidates(const CardList& sorted, size_t start, std::vector<CardList>& out) {
+  Card* card = sorted[start];
+  const auto later = [&](size_t i) { return sorted[i]; };
+  const size_t end = sorted.size();
+
   CardList group{card};
-  for (Card* other : later)
-    if (other->getCardNumber() == card->getCardNumber()) group.push_back(other);
+  group.reserve(end - start);
+  for (size_t i = start + 1; i < end; ++i)
+    if (later(i)->getCardNumber() == card->getCardNumber()) group.push_back(later(i));
 
   // The run grows at either end by the first unused card of the suit that fits, scanning the
   // later cards again from the start after every card it takes.
-  for (Card* other : later) other->setIsVisited(false);
+  for (size_t i = start + 1; i < end; ++i) later(i)->setIsVisited(false);
   CardList run{card};
+  run.reserve(end - start);
   for (bool grew = true; grew;) {
     grew = false;
-    for (Card* other : later) {
+    for (size_t i = start + 1; i < end; ++i) {
+      Card* other = later(i);
       if (other->isVisited() || other->getCardType() != card->getCardType()) continue;
       if (other->getCardNumber() == run.front()->getCardNumber() - 1) {
         run.insert(run.begin(), other);
@@ -76,17 +94,25 @@ std::vector<CardList> PhomSearch::getListWinCards(Card* card, const CardList& la
       break;
     }
   }
-  for (Card* other : later) other->setIsVisited(false);
+  for (size_t i = start + 1; i < end; ++i) later(i)->setIsVisited(false);
 
-  std::vector<CardList> out;
   if (group.size() >= 3) {
-    if (isValidateWinSet(group)) out.push_back(group);
-    for (CardList& triple : getTriplePermuteOfPoker(group))
-      if (isValidateWinSet(triple)) out.push_back(triple);
+    if (PhomSearch::isValidateWinSet(group)) out.push_back(group);
+    for (CardList& triple : PhomSearch::getTriplePermuteOfPoker(group))
+      if (PhomSearch::isValidateWinSet(triple)) out.push_back(std::move(triple));
   }
   if (run.size() >= 3)
-    for (CardList& prefix : getSubSequenceCardSet(run))
-      if (isValidateWinSet(prefix)) out.push_back(prefix);
+    for (CardList& prefix : PhomSearch::getSubSequenceCardSet(run))
+      if (PhomSearch::isValidateWinSet(prefix)) out.push_back(std::move(prefix));
+}
+
+}  // namespace
+
+std::vector<CardList> PhomSearch::getListWinCards(Card* card, const CardList& later) {
+  CardList cards{card};
+  cards.insert(cards.end(), later.begin(), later.end());
+  std::vector<CardList> out;
+  appendCandidates(cards, 0, out);
   return out;
 }
 
@@ -94,11 +120,12 @@ WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
   if (cards.size() < 3 || cards.size() > MAX_SEARCH_CARDS) return {};
   CardList sorted = cards;
   std::stable_sort(sorted.begin(), sorted.end(), byId);
+  std::vector<CardList> found;
+  found.reserve(4 * sorted.size());
+  for (size_t i = 0; i + 2 < sorted.size(); ++i) appendCandidates(sorted, i, found);
   WinCardSetList out;
-  for (size_t i = 0; i + 2 < sorted.size(); ++i) {
-    const CardList later(sorted.begin() + static_cast<long>(i) + 1, sorted.end());
-    for (CardList& candidate : getListWinCards(sorted[i], later)) out.emplace_back(std::move(candidate));
-  }
+  out.reserve(found.size());
+  for (CardList& candidate : found) out.emplace_back(std::move(candidate));
   return out;
 }
 
@@ -148,7 +175,8 @@ WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, con
     if (scoreCards.empty()) return candidates;
     FinalWinCardSet all(candidates);
     all.sortList();
-    return all.isIncludeAllScoreCards(scoreCards) ? all.getListWinCardSets() : WinCardSetList{};
+    if (!all.isIncludeAllScoreCards(scoreCards)) return {};
+    return std::move(all).takeListWinCardSets();
   }
 
   // An eaten card outside every candidate is in no combination.
@@ -163,25 +191,29 @@ WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, con
   const std::vector<bool> independent = independentItems(masks);
   std::vector<size_t> rest;
   std::vector<CardMask> restMasks;
+  std::vector<int> totals, sames;
+  rest.reserve(candidates.size());
+  restMasks.reserve(candidates.size());
+  totals.reserve(candidates.size());
+  sames.reserve(candidates.size());
   CardMask alwaysUsed = 0;
   int alwaysTotal = 0, alwaysSame = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
+    const int total = candidates[i].getTotalScore();
+    const int same = candidates[i].isSameValue() ? 1 : 0;
     if (independent[i]) {
       alwaysUsed |= masks[i];
-      alwaysTotal += candidates[i].getTotalScore();
-      alwaysSame += candidates[i].isSameValue() ? 1 : 0;
+      alwaysTotal += total;
+      alwaysSame += same;
     } else {
       rest.push_back(i);
       restMasks.push_back(masks[i]);
+      totals.push_back(total);
+      sames.push_back(same);
     }
   }
-  std::vector<int> totals, sames;
-  for (size_t i : rest) {
-    totals.push_back(candidates[i].getTotalScore());
-    sames.push_back(candidates[i].isSameValue() ? 1 : 0);
-  }
-
   std::vector<int> bestPath;
+  bestPath.reserve(16);
   bool found = false;
   int bestScore = 0, bestSame = 0;
   const bool complete = forEachCombination(restMasks, [&](const std::vector<int>& path) {
@@ -208,7 +240,7 @@ WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, con
     if (independent[i]) chosen.push_back(candidates[i]);
   FinalWinCardSet best(std::move(chosen));
   best.sortList();
-  return best.getListWinCardSets();
+  return std::move(best).takeListWinCardSets();
 }
 
 }  // namespace TaLa

@@ -53,11 +53,15 @@ void FinalWinCardSet::sortList() {
   const auto firstNumber = [](const WinCardSet& set) {
     return set.getListCards().empty() ? 0 : set.getListCards().front()->getCardNumber();
   };
-  std::stable_sort(winCardSets.begin(), winCardSets.end(), [&](const WinCardSet& a, const WinCardSet& b) {
+  const auto before = [&](const WinCardSet& a, const WinCardSet& b) {
     if (a.isHaveScoreCard() != b.isHaveScoreCard()) return a.isHaveScoreCard();
     if (a.isSameValue() != b.isSameValue()) return a.isSameValue();
     return firstNumber(a) < firstNumber(b);
-  });
+  };
+  // An insertion sort: stable, and a combination holds only a few phỏm.
+  for (size_t i = 1; i < winCardSets.size(); ++i)
+    for (size_t j = i; j > 0 && before(winCardSets[j], winCardSets[j - 1]); --j)
+      std::swap(winCardSets[j], winCardSets[j - 1]);
 }
 
 }  // namespace TaLa

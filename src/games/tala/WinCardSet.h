@@ -42,6 +42,7 @@ class FinalWinCardSet {
   // of the first card; ties keep their order.
   void sortList();
   const std::vector<WinCardSet>& getListWinCardSets() const { return winCardSets; }
+  std::vector<WinCardSet> takeListWinCardSets() && { return std::move(winCardSets); }
 
  private:
   std::vector<WinCardSet> winCardSets;
