@@ -116,6 +116,9 @@ TEST(OracleTest, WorstCases) {
       // Every card eaten that can be.
       "4S* 4C* 4D* 5S 5C 5D 6S 6C 6D 7H 8H",
       "AH* 2H 3H 4H* 5H 6H 7H* 8H 9H 10H JH",
+      // Beyond a hand: a whole suit gives more candidates than the search's bit sets hold.
+      "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS",
+      "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS*",
   };
   for (const char* text : hands) {
     talatext::Deck deck;
