@@ -42,17 +42,21 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
       compatible[static_cast<size_t>(i)] = fits;
     }
   }
-  std::vector<Node> queue;
-  queue.reserve(256);
+  // The queue of one root: nodes [0, queued); it keeps every node of the root, so the paths
+  // can be walked back.
+  std::vector<Node> queue(256);
+  size_t queued = 0;
+  const auto enqueue = [&](const Node& node) {
+    if (queued == queue.size()) queue.resize(2 * queue.size());
+    queue[queued++] = node;
+  };
   std::vector<int> path;
   path.reserve(16);
   size_t nodes = 0;
   for (int root = 0; root < count; ++root) {
-    // The queue keeps every node of this root, so the paths can be walked back.
-    queue.clear();
-    queue.push_back(
-        {root, -1, fewItems ? compatible[static_cast<size_t>(root)] : items[static_cast<size_t>(root)]});
-    for (size_t front = 0; front < queue.size(); ++front) {
+    queued = 0;
+    enqueue({root, -1, fewItems ? compatible[static_cast<size_t>(root)] : items[static_cast<size_t>(root)]});
+    for (size_t front = 0; front < queued; ++front) {
       const Node node = queue[front];
       const int parent = static_cast<int>(front);
       bool leaf = true;
@@ -60,7 +64,7 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
         for (uint64_t later = node.state; later != 0; later &= later - 1) {
           const int next = __builtin_ctzll(later);
           if (++nodes > MAX_SEARCH_NODES) return false;
-          queue.push_back({next, parent, node.state & compatible[static_cast<size_t>(next)]});
+          enqueue({next, parent, node.state & compatible[static_cast<size_t>(next)]});
           leaf = false;
         }
       } else {
@@ -68,7 +72,7 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
           const CardMask cards = items[static_cast<size_t>(next)];
           if ((node.state & cards) != 0) continue;
           if (++nodes > MAX_SEARCH_NODES) return false;
-          queue.push_back({next, parent, node.state | cards});
+          enqueue({next, parent, node.state | cards});
           leaf = false;
         }
       }
