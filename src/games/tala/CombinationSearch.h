@@ -33,13 +33,18 @@ bool forEachCombination(const std::vector<CardMask>& items, OnCombination onComb
   // compatible[i]: the items after i that share no card with it.
   std::vector<uint64_t> compatible;
   if (fewItems) {
-    compatible.assign(items.size(), 0);
+    uint64_t itemsWithCard[64] = {};
+    for (int i = 0; i < count; ++i)
+      for (CardMask cards = items[static_cast<size_t>(i)]; cards != 0; cards &= cards - 1)
+        itemsWithCard[__builtin_ctzll(cards)] |= uint64_t{1} << i;
+    compatible.resize(items.size());
     for (int i = 0; i < count; ++i) {
-      uint64_t fits = 0;
-      for (int j = i + 1; j < count; ++j)
-        fits |= static_cast<uint64_t>((items[static_cast<size_t>(i)] & items[static_cast<size_t>(j)]) == 0)
-                << j;
-      compatible[static_cast<size_t>(i)] = fits;
+      uint64_t sharing = 0;
+      for (CardMask cards = items[static_cast<size_t>(i)]; cards != 0; cards &= cards - 1)
+        sharing |= itemsWithCard[__builtin_ctzll(cards)];
+      const uint64_t after = i == 63 ? 0 : ~uint64_t{0} << (i + 1);
+      compatible[static_cast<size_t>(i)] =
+          ~sharing & after & (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1);
     }
   }
   // The queue of one root: nodes [0, queued); it keeps every node of the root, so the paths

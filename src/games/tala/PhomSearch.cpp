@@ -60,55 +60,62 @@ std::vector<CardList> PhomSearch::getSubSequenceCardSet(const CardList& run) {
 
 namespace {
 
-// The candidates that start at sorted[start], with the cards after it as the later cards.
-// The later cards' scratch marks are cleared before and after.
+// The candidates that start at sorted[start], with the cards after it as the later cards
+// (at most a hand's worth). The later cards' scratch marks are cleared before and after.
 void appendCandidates(const CardList& sorted, size_t start, std::vector<CardList>& out) {
   Card* card = sorted[start];
-  const auto later = [&](size_t i) { return sorted[i]; };
   const size_t end = sorted.size();
 
-  CardList group{card};
-  group.reserve(end - start);
+  // Built in place: most start cards give neither a group nor a run.
+  Card* group[PhomSearch::MAX_SEARCH_CARDS];
+  size_t groupSize = 0;
+  group[groupSize++] = card;
   for (size_t i = start + 1; i < end; ++i)
-    if (later(i)->getCardNumber() == card->getCardNumber()) group.push_back(later(i));
+    if (sorted[i]->getCardNumber() == card->getCardNumber()) group[groupSize++] = sorted[i];
 
   // The run grows at either end by the first unused card of the suit that fits, scanning the
   // later cards again from the start after every card it takes.
-  for (size_t i = start + 1; i < end; ++i) later(i)->setIsVisited(false);
-  CardList run{card};
-  run.reserve(end - start);
+  for (size_t i = start + 1; i < end; ++i) sorted[i]->setIsVisited(false);
+  Card* run[PhomSearch::MAX_SEARCH_CARDS];
+  size_t runSize = 0;
+  run[runSize++] = card;
   for (bool grew = true; grew;) {
     grew = false;
     for (size_t i = start + 1; i < end; ++i) {
-      Card* other = later(i);
+      Card* other = sorted[i];
       if (other->isVisited() || other->getCardType() != card->getCardType()) continue;
-      if (other->getCardNumber() == run.front()->getCardNumber() - 1) {
-        run.insert(run.begin(), other);
-      } else if (other->getCardNumber() == run.back()->getCardNumber() + 1) {
-        run.push_back(other);
+      if (other->getCardNumber() == run[0]->getCardNumber() - 1) {
+        std::copy_backward(run, run + runSize, run + runSize + 1);
+        run[0] = other;
+      } else if (other->getCardNumber() == run[runSize - 1]->getCardNumber() + 1) {
+        run[runSize] = other;
       } else {
         continue;
       }
+      ++runSize;
       other->setIsVisited(true);
       grew = true;
       break;
     }
   }
-  for (size_t i = start + 1; i < end; ++i) later(i)->setIsVisited(false);
+  for (size_t i = start + 1; i < end; ++i) sorted[i]->setIsVisited(false);
 
-  if (group.size() >= 3) {
-    if (PhomSearch::isValidateWinSet(group)) out.push_back(group);
-    for (CardList& triple : PhomSearch::getTriplePermuteOfPoker(group))
+  if (groupSize >= 3) {
+    CardList cards(group, group + groupSize);
+    std::vector<CardList> triples = PhomSearch::getTriplePermuteOfPoker(cards);
+    if (PhomSearch::isValidateWinSet(cards)) out.push_back(std::move(cards));
+    for (CardList& triple : triples)
       if (PhomSearch::isValidateWinSet(triple)) out.push_back(std::move(triple));
   }
-  if (run.size() >= 3)
-    for (CardList& prefix : PhomSearch::getSubSequenceCardSet(run))
+  if (runSize >= 3)
+    for (CardList& prefix : PhomSearch::getSubSequenceCardSet(CardList(run, run + runSize)))
       if (PhomSearch::isValidateWinSet(prefix)) out.push_back(std::move(prefix));
 }
 
 }  // namespace
 
 std::vector<CardList> PhomSearch::getListWinCards(Card* card, const CardList& later) {
+  if (later.size() + 1 > MAX_SEARCH_CARDS) return {};
   CardList cards{card};
   cards.insert(cards.end(), later.begin(), later.end());
   std::vector<CardList> out;

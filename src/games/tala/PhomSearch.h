@@ -30,7 +30,7 @@ struct PhomSearch {
   static CardList getListScoreCard(const CardList& cards);
 
   // --- The steps ------------------------------------------------------------------------------
-  // The candidates starting at card with the later cards (sorted by id).
+  // The candidates starting at card with the later cards (sorted by id; none past a hand).
   static std::vector<CardList> getListWinCards(Card* card, const CardList& later);
   // The three-card subsets of a four-card group that keep its first card.
   static std::vector<CardList> getTriplePermuteOfPoker(const CardList& group);
