@@ -112,23 +112,22 @@ std::unique_ptr<AppendCardSet> CardManager::getBestAppendCardSet(const CardList&
     const std::vector<bool> independent = independentItems(masks);
     std::vector<size_t> rest;
     std::vector<CardMask> restMasks;
-    std::vector<int> totals;
+    std::vector<int64_t> totals;
     for (size_t i = 0; i < found.size(); ++i) {
       if (independent[i]) continue;
       rest.push_back(i);
       restMasks.push_back(masks[i]);
       totals.push_back(totalOf(found[i].cards));
     }
+    // The first combination of the highest total.
     std::vector<int> bestPath;
     bool recorded = false;
-    int bestScore = 0;
-    const bool complete = forEachCombination(restMasks, [&](const std::vector<int>& path) {
-      int total = 0;
-      for (int item : path) total += totals[static_cast<size_t>(item)];
-      if (!recorded || total > bestScore) {
+    int64_t bestScore = 0;
+    const bool complete = forEachWeightedCombination(restMasks, totals, [&](const Combination& combination) {
+      if (!recorded || combination.weight() > bestScore) {
         recorded = true;
-        bestScore = total;
-        bestPath = path;
+        bestScore = combination.weight();
+        bestPath = combination.path();
       }
     });
     if (!complete || !recorded) return nullptr;

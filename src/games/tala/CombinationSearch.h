@@ -15,80 +15,114 @@ using CardMask = uint64_t;
 // searched for minutes.
 constexpr size_t MAX_SEARCH_NODES = size_t{1} << 18;
 
-// Calls onCombination(path) for every combination in the order the search records them; path
-// holds item indexes, leaf first and root last, and is valid only during the call. False,
-// after some calls, when the search would pass MAX_SEARCH_NODES nodes: its result is then
-// no result.
+// A node of the search: an item attached to its parent node.
+struct CombinationNode {
+  int item;
+  int parent;
+  // Up to 64 items: the later items that share no card with the path, one bit each.
+  uint64_t later;
+  // The cards and the weight of the whole path.
+  CardMask cards;
+  int64_t weight;
+};
+
+// One combination as the search records it: the sum of its items' weights, the cards it
+// uses, and its path of item indexes, leaf first and root last. Valid only during the call
+// that receives it.
+class Combination {
+ public:
+  Combination(const std::vector<CombinationNode>& nodes, size_t leaf, std::vector<int>& buffer)
+      : queue(nodes), leafNode(leaf), pathBuffer(buffer) {}
+  int64_t weight() const { return queue[leafNode].weight; }
+  CardMask cards() const { return queue[leafNode].cards; }
+  const std::vector<int>& path() const {
+    pathBuffer.clear();
+    for (int at = static_cast<int>(leafNode); at >= 0; at = queue[static_cast<size_t>(at)].parent)
+      pathBuffer.push_back(queue[static_cast<size_t>(at)].item);
+    return pathBuffer;
+  }
+
+ private:
+  const std::vector<CombinationNode>& queue;
+  size_t leafNode;
+  std::vector<int>& pathBuffer;
+};
+
+// Calls onCombination(const Combination&) for every combination in the order the search
+// records them; weights holds one weight per item. False, after some calls, when the search
+// would pass MAX_SEARCH_NODES nodes: its result is then no result.
 template <class OnCombination>
-bool forEachCombination(const std::vector<CardMask>& items, OnCombination onCombination) {
-  struct Node {
-    int item;
-    int parent;
-    // Up to 64 items: the later items that share no card with the path, one bit each.
-    // Beyond: the cards of the whole path.
-    uint64_t state;
-  };
+bool forEachWeightedCombination(const std::vector<CardMask>& items, const std::vector<int64_t>& weights,
+                                OnCombination onCombination) {
   const int count = static_cast<int>(items.size());
   const bool fewItems = count <= 64;
+  const auto item = [&](int i) { return items[static_cast<size_t>(i)]; };
+  const auto weight = [&](int i) { return weights[static_cast<size_t>(i)]; };
   // compatible[i]: the items after i that share no card with it.
   std::vector<uint64_t> compatible;
   if (fewItems) {
     uint64_t itemsWithCard[64] = {};
     for (int i = 0; i < count; ++i)
-      for (CardMask cards = items[static_cast<size_t>(i)]; cards != 0; cards &= cards - 1)
+      for (CardMask cards = item(i); cards != 0; cards &= cards - 1)
         itemsWithCard[__builtin_ctzll(cards)] |= uint64_t{1} << i;
     compatible.resize(items.size());
+    const uint64_t all = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
     for (int i = 0; i < count; ++i) {
       uint64_t sharing = 0;
-      for (CardMask cards = items[static_cast<size_t>(i)]; cards != 0; cards &= cards - 1)
+      for (CardMask cards = item(i); cards != 0; cards &= cards - 1)
         sharing |= itemsWithCard[__builtin_ctzll(cards)];
       const uint64_t after = i == 63 ? 0 : ~uint64_t{0} << (i + 1);
-      compatible[static_cast<size_t>(i)] =
-          ~sharing & after & (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1);
+      compatible[static_cast<size_t>(i)] = ~sharing & after & all;
     }
   }
-  // The queue of one root: nodes [0, queued); it keeps every node of the root, so the paths
+  // The queue of one root, nodes [0, queued): it keeps every node of the root, so the paths
   // can be walked back.
-  std::vector<Node> queue(256);
+  std::vector<CombinationNode> queue(256);
+  std::vector<int> path;
+  path.reserve(16);
   size_t queued = 0;
-  const auto enqueue = [&](const Node& node) {
+  const auto enqueue = [&](const CombinationNode& node) {
     if (queued == queue.size()) queue.resize(2 * queue.size());
     queue[queued++] = node;
   };
-  std::vector<int> path;
-  path.reserve(16);
   size_t nodes = 0;
   for (int root = 0; root < count; ++root) {
     queued = 0;
-    enqueue({root, -1, fewItems ? compatible[static_cast<size_t>(root)] : items[static_cast<size_t>(root)]});
+    enqueue({root, -1, fewItems ? compatible[static_cast<size_t>(root)] : 0, item(root), weight(root)});
     for (size_t front = 0; front < queued; ++front) {
-      const Node node = queue[front];
+      const CombinationNode node = queue[front];
       const int parent = static_cast<int>(front);
       bool leaf = true;
       if (fewItems) {
-        for (uint64_t later = node.state; later != 0; later &= later - 1) {
+        for (uint64_t later = node.later; later != 0; later &= later - 1) {
           const int next = __builtin_ctzll(later);
           if (++nodes > MAX_SEARCH_NODES) return false;
-          enqueue({next, parent, node.state & compatible[static_cast<size_t>(next)]});
+          enqueue({next, parent, node.later & compatible[static_cast<size_t>(next)], node.cards | item(next),
+                   node.weight + weight(next)});
           leaf = false;
         }
       } else {
         for (int next = node.item + 1; next < count; ++next) {
-          const CardMask cards = items[static_cast<size_t>(next)];
-          if ((node.state & cards) != 0) continue;
+          if ((node.cards & item(next)) != 0) continue;
           if (++nodes > MAX_SEARCH_NODES) return false;
-          enqueue({next, parent, node.state | cards});
+          enqueue({next, parent, 0, node.cards | item(next), node.weight + weight(next)});
           leaf = false;
         }
       }
       if (!leaf) continue;
-      path.clear();
-      for (int at = parent; at >= 0; at = queue[static_cast<size_t>(at)].parent)
-        path.push_back(queue[static_cast<size_t>(at)].item);
-      onCombination(static_cast<const std::vector<int>&>(path));
+      onCombination(Combination(queue, front, path));
     }
   }
   return true;
+}
+
+// The same search without weights: onCombination(path) with the path of item indexes, leaf
+// first and root last.
+template <class OnCombination>
+bool forEachCombination(const std::vector<CardMask>& items, OnCombination onCombination) {
+  return forEachWeightedCombination(
+      items, std::vector<int64_t>(items.size(), 0),
+      [&](const Combination& combination) { onCombination(combination.path()); });
 }
 
 // The items that share no card with any other item, in order.

@@ -196,47 +196,36 @@ WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, con
 
   // The independent candidates join every combination of the others.
   const std::vector<bool> independent = independentItems(masks);
+  // A combination ranks by its total, then by its count of same-number phỏm (at most 13, so
+  // both fit one key); the independent candidates add the same to every combination.
+  constexpr int64_t SAME_NUMBER_STEP = 64;
   std::vector<size_t> rest;
   std::vector<CardMask> restMasks;
-  std::vector<int> totals, sames;
+  std::vector<int64_t> keys;
   rest.reserve(candidates.size());
   restMasks.reserve(candidates.size());
-  totals.reserve(candidates.size());
-  sames.reserve(candidates.size());
+  keys.reserve(candidates.size());
   CardMask alwaysUsed = 0;
-  int alwaysTotal = 0, alwaysSame = 0;
   for (size_t i = 0; i < candidates.size(); ++i) {
-    const int total = candidates[i].getTotalScore();
-    const int same = candidates[i].isSameValue() ? 1 : 0;
     if (independent[i]) {
       alwaysUsed |= masks[i];
-      alwaysTotal += total;
-      alwaysSame += same;
     } else {
       rest.push_back(i);
       restMasks.push_back(masks[i]);
-      totals.push_back(total);
-      sames.push_back(same);
+      keys.push_back(candidates[i].getTotalScore() * SAME_NUMBER_STEP +
+                     (candidates[i].isSameValue() ? 1 : 0));
     }
   }
   std::vector<int> bestPath;
   bestPath.reserve(16);
   bool found = false;
-  int bestScore = 0, bestSame = 0;
-  const bool complete = forEachCombination(restMasks, [&](const std::vector<int>& path) {
-    CardMask used = alwaysUsed;
-    int total = alwaysTotal, same = alwaysSame;
-    for (int item : path) {
-      used |= restMasks[static_cast<size_t>(item)];
-      total += totals[static_cast<size_t>(item)];
-      same += sames[static_cast<size_t>(item)];
-    }
-    if ((used & eaten) != eaten) return;
-    if (total > bestScore || (found && total == bestScore && same > bestSame)) {
+  int64_t bestKey = 0;
+  const bool complete = forEachWeightedCombination(restMasks, keys, [&](const Combination& combination) {
+    if (((alwaysUsed | combination.cards()) & eaten) != eaten) return;
+    if (!found || combination.weight() > bestKey) {
       found = true;
-      bestScore = total;
-      bestSame = same;
-      bestPath = path;
+      bestKey = combination.weight();
+      bestPath = combination.path();
     }
   });
   if (!complete || !found) return {};
