@@ -196,8 +196,9 @@ WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, con
 
   // The independent candidates join every combination of the others.
   const std::vector<bool> independent = independentItems(masks);
-  // A combination ranks by its total, then by its count of same-number phỏm (at most 13, so
-  // both fit one key); the independent candidates add the same to every combination.
+  // A combination ranks by its total, then by its count of same-number phỏm (fewer than 64:
+  // a search holds at most 64 cards), one key for both; the independent candidates add the
+  // same to every combination.
   constexpr int64_t SAME_NUMBER_STEP = 64;
   std::vector<size_t> rest;
   std::vector<CardMask> restMasks;
