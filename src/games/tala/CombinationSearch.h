@@ -80,37 +80,32 @@ bool forEachWeightedCombination(const std::vector<CardMask>& items, const std::v
   std::vector<CombinationNode> queue(256);
   std::vector<int> path;
   path.reserve(16);
-  size_t queued = 0;
-  const auto enqueue = [&](const CombinationNode& node) {
-    if (queued == queue.size()) queue.resize(2 * queue.size());
-    queue[queued++] = node;
-  };
   size_t nodes = 0;
   for (int root = 0; root < count; ++root) {
-    queued = 0;
-    enqueue({root, -1, fewItems ? compatible[static_cast<size_t>(root)] : 0, item(root), weight(root)});
+    size_t queued = 0;
+    queue[queued++] = {root, -1, fewItems ? compatible[static_cast<size_t>(root)] : 0, item(root),
+                       weight(root)};
     for (size_t front = 0; front < queued; ++front) {
       const CombinationNode node = queue[front];
       const int parent = static_cast<int>(front);
-      bool leaf = true;
+      const size_t before = queued;
       if (fewItems) {
         for (uint64_t later = node.later; later != 0; later &= later - 1) {
           const int next = __builtin_ctzll(later);
-          if (++nodes > MAX_SEARCH_NODES) return false;
-          enqueue({next, parent, node.later & compatible[static_cast<size_t>(next)], node.cards | item(next),
-                   node.weight + weight(next)});
-          leaf = false;
+          if (queued == queue.size()) queue.resize(2 * queue.size());
+          queue[queued++] = {next, parent, node.later & compatible[static_cast<size_t>(next)],
+                             node.cards | item(next), node.weight + weight(next)};
         }
       } else {
         for (int next = node.item + 1; next < count; ++next) {
           if ((node.cards & item(next)) != 0) continue;
-          if (++nodes > MAX_SEARCH_NODES) return false;
-          enqueue({next, parent, 0, node.cards | item(next), node.weight + weight(next)});
-          leaf = false;
+          if (queued == queue.size()) queue.resize(2 * queue.size());
+          queue[queued++] = {next, parent, 0, node.cards | item(next), node.weight + weight(next)};
         }
       }
-      if (!leaf) continue;
-      onCombination(Combination(queue, front, path));
+      nodes += queued - before;
+      if (nodes > MAX_SEARCH_NODES) return false;
+      if (queued == before) onCombination(Combination(queue, front, path));
     }
   }
   return true;
