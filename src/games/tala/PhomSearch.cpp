@@ -13,24 +13,23 @@ bool byId(const Card* a, const Card* b) {
   return a->getCardId() < b->getCardId();
 }
 
-// Bits for the cards of the candidates; false when they hold more cards than a search can.
+// Gives every card of the candidates a bit, one mask per candidate, and leaves the cards'
+// scratch marks cleared; false when they hold more cards than a search can.
 bool assignBits(const WinCardSetList& candidates, CardBits& bits, std::vector<CardMask>& masks) {
   masks.clear();
   masks.reserve(candidates.size());
+  bool fits = true;
   for (const WinCardSet& set : candidates) {
     CardMask mask = 0;
-    for (const Card* card : set.getListCards()) {
+    for (Card* card : set.getListCards()) {
+      card->setIsVisited(false);
       const CardMask bit = bits.add(card);
-      if (bit == 0) return false;
+      fits = fits && bit != 0;
       mask |= bit;
     }
     masks.push_back(mask);
   }
-  return true;
-}
-
-void clearMarks(const WinCardSetList& candidates) {
-  for (const WinCardSet& set : candidates) set.flagVisitedStateForAllNode(false);
+  return fits;
 }
 
 }  // namespace
@@ -128,7 +127,7 @@ WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
   CardList sorted = cards;
   std::stable_sort(sorted.begin(), sorted.end(), byId);
   std::vector<CardList> found;
-  found.reserve(4 * sorted.size());
+  found.reserve(64);  // an 11-card run gives 45
   for (size_t i = 0; i + 2 < sorted.size(); ++i) appendCandidates(sorted, i, found);
   WinCardSetList out;
   out.reserve(found.size());
@@ -137,7 +136,6 @@ WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
 }
 
 bool PhomSearch::checkForCommonCard(const WinCardSetList& candidates) {
-  clearMarks(candidates);
   CardBits bits;
   std::vector<CardMask> masks;
   // Past 64 distinct cards the candidates surely share one.
@@ -145,7 +143,6 @@ bool PhomSearch::checkForCommonCard(const WinCardSetList& candidates) {
 }
 
 WinCardSetList PhomSearch::getIndependenceWinCardSet(const WinCardSetList& candidates) {
-  clearMarks(candidates);
   CardBits bits;
   std::vector<CardMask> masks;
   if (!assignBits(candidates, bits, masks)) return {};
@@ -157,7 +154,6 @@ WinCardSetList PhomSearch::getIndependenceWinCardSet(const WinCardSetList& candi
 }
 
 std::vector<FinalWinCardSet> PhomSearch::getListFinalWinCardSet(const WinCardSetList& candidates) {
-  clearMarks(candidates);
   CardBits bits;
   std::vector<CardMask> masks;
   if (!assignBits(candidates, bits, masks)) return {};
@@ -173,7 +169,6 @@ std::vector<FinalWinCardSet> PhomSearch::getListFinalWinCardSet(const WinCardSet
 
 WinCardSetList PhomSearch::getBestWinCards(const WinCardSetList& candidates, const CardList& scoreCards) {
   if (candidates.empty()) return {};
-  clearMarks(candidates);
   CardBits bits;
   std::vector<CardMask> masks;
   if (!assignBits(candidates, bits, masks)) return {};
