@@ -86,21 +86,26 @@ bool forEachWeightedCombination(const std::vector<CardMask>& items, const std::v
     queue[queued++] = {root, -1, fewItems ? compatible[static_cast<size_t>(root)] : 0, item(root),
                        weight(root)};
     for (size_t front = 0; front < queued; ++front) {
-      const CombinationNode node = queue[front];
+      // Field by field: the node was just written that way, and a whole-node read of it
+      // would wait for those writes.
+      const int current = queue[front].item;
+      const uint64_t laterItems = queue[front].later;
+      const CardMask cards = queue[front].cards;
+      const int64_t pathWeight = queue[front].weight;
       const int parent = static_cast<int>(front);
       const size_t before = queued;
       if (fewItems) {
-        for (uint64_t later = node.later; later != 0; later &= later - 1) {
+        for (uint64_t later = laterItems; later != 0; later &= later - 1) {
           const int next = __builtin_ctzll(later);
           if (queued == queue.size()) queue.resize(2 * queue.size());
-          queue[queued++] = {next, parent, node.later & compatible[static_cast<size_t>(next)],
-                             node.cards | item(next), node.weight + weight(next)};
+          queue[queued++] = {next, parent, laterItems & compatible[static_cast<size_t>(next)],
+                             cards | item(next), pathWeight + weight(next)};
         }
       } else {
-        for (int next = node.item + 1; next < count; ++next) {
-          if ((node.cards & item(next)) != 0) continue;
+        for (int next = current + 1; next < count; ++next) {
+          if ((cards & item(next)) != 0) continue;
           if (queued == queue.size()) queue.resize(2 * queue.size());
-          queue[queued++] = {next, parent, 0, node.cards | item(next), node.weight + weight(next)};
+          queue[queued++] = {next, parent, 0, cards | item(next), pathWeight + weight(next)};
         }
       }
       nodes += queued - before;
