@@ -61,7 +61,8 @@ namespace {
 
 // The candidates that start at sorted[start], with the cards after it as the later cards
 // (at most a hand's worth). The later cards' scratch marks are cleared before and after.
-void appendCandidates(const CardList& sorted, size_t start, std::vector<CardList>& out) {
+template <class Candidates>
+void appendCandidates(const CardList& sorted, size_t start, Candidates& out) {
   Card* card = sorted[start];
   const size_t end = sorted.size();
 
@@ -102,13 +103,13 @@ void appendCandidates(const CardList& sorted, size_t start, std::vector<CardList
   if (groupSize >= 3) {
     CardList cards(group, group + groupSize);
     std::vector<CardList> triples = PhomSearch::getTriplePermuteOfPoker(cards);
-    if (PhomSearch::isValidateWinSet(cards)) out.push_back(std::move(cards));
+    if (PhomSearch::isValidateWinSet(cards)) out.emplace_back(std::move(cards));
     for (CardList& triple : triples)
-      if (PhomSearch::isValidateWinSet(triple)) out.push_back(std::move(triple));
+      if (PhomSearch::isValidateWinSet(triple)) out.emplace_back(std::move(triple));
   }
   if (runSize >= 3)
     for (CardList& prefix : PhomSearch::getSubSequenceCardSet(CardList(run, run + runSize)))
-      if (PhomSearch::isValidateWinSet(prefix)) out.push_back(std::move(prefix));
+      if (PhomSearch::isValidateWinSet(prefix)) out.emplace_back(std::move(prefix));
 }
 
 }  // namespace
@@ -126,12 +127,9 @@ WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
   if (cards.size() < 3 || cards.size() > MAX_SEARCH_CARDS) return {};
   CardList sorted = cards;
   std::stable_sort(sorted.begin(), sorted.end(), byId);
-  std::vector<CardList> found;
-  found.reserve(64);  // an 11-card run gives 45
-  for (size_t i = 0; i + 2 < sorted.size(); ++i) appendCandidates(sorted, i, found);
   WinCardSetList out;
-  out.reserve(found.size());
-  for (CardList& candidate : found) out.emplace_back(std::move(candidate));
+  out.reserve(64);  // an 11-card run gives 45
+  for (size_t i = 0; i + 2 < sorted.size(); ++i) appendCandidates(sorted, i, out);
   return out;
 }
 
