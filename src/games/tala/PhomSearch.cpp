@@ -60,7 +60,7 @@ std::vector<CardList> PhomSearch::getSubSequenceCardSet(const CardList& run) {
 namespace {
 
 // The candidates that start at sorted[start], with the cards after it as the later cards
-// (at most a hand's worth). The later cards' scratch marks are cleared before and after.
+// (at most a hand's worth).
 template <class Candidates>
 void appendCandidates(const CardList& sorted, size_t start, Candidates& out) {
   Card* card = sorted[start];
@@ -74,8 +74,9 @@ void appendCandidates(const CardList& sorted, size_t start, Candidates& out) {
     if (sorted[i]->getCardNumber() == card->getCardNumber()) group[groupSize++] = sorted[i];
 
   // The run grows at either end by the first unused card of the suit that fits, scanning the
-  // later cards again from the start after every card it takes.
-  for (size_t i = start + 1; i < end; ++i) sorted[i]->setIsVisited(false);
+  // later cards again from the start after every card it takes. The marks of the cards it
+  // took are kept here rather than on the cards.
+  bool taken[PhomSearch::MAX_SEARCH_CARDS] = {};
   Card* run[PhomSearch::MAX_SEARCH_CARDS];
   size_t runSize = 0;
   run[runSize++] = card;
@@ -83,7 +84,7 @@ void appendCandidates(const CardList& sorted, size_t start, Candidates& out) {
     grew = false;
     for (size_t i = start + 1; i < end; ++i) {
       Card* other = sorted[i];
-      if (other->isVisited() || other->getCardType() != card->getCardType()) continue;
+      if (taken[i] || other->getCardType() != card->getCardType()) continue;
       if (other->getCardNumber() == run[0]->getCardNumber() - 1) {
         std::copy_backward(run, run + runSize, run + runSize + 1);
         run[0] = other;
@@ -93,12 +94,11 @@ void appendCandidates(const CardList& sorted, size_t start, Candidates& out) {
         continue;
       }
       ++runSize;
-      other->setIsVisited(true);
+      taken[i] = true;
       grew = true;
       break;
     }
   }
-  for (size_t i = start + 1; i < end; ++i) sorted[i]->setIsVisited(false);
 
   if (groupSize >= 3) {
     CardList cards(group, group + groupSize);
@@ -127,6 +127,8 @@ WinCardSetList PhomSearch::findListAllWinCards(const CardList& cards) {
   if (cards.size() < 3 || cards.size() > MAX_SEARCH_CARDS) return {};
   CardList sorted = cards;
   std::stable_sort(sorted.begin(), sorted.end(), byId);
+  // The search's scratch marks are left cleared on every card it was given.
+  for (Card* card : sorted) card->setIsVisited(false);
   WinCardSetList out;
   out.reserve(64);  // an 11-card run gives 45
   for (size_t i = 0; i + 2 < sorted.size(); ++i) appendCandidates(sorted, i, out);

@@ -3,8 +3,8 @@
 // the lay-down preselection and the arrangement of the hand rest on. A phỏm is three or four
 // cards of one number, or three or more cards of one suit with consecutive numbers (the ace
 // only low); it holds at most one eaten card. Cards are compared by identity: the lists hold
-// the hand's own cards. Every operation takes its lists by value and leaves the cards' visited
-// marks cleared.
+// the hand's own cards. Every operation takes its lists by value; the candidate search and
+// the choice leave the visited marks of the cards they are given cleared.
 #include <vector>
 
 #include "games/cards/CardList.h"
