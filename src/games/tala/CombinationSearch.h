@@ -17,6 +17,11 @@ constexpr size_t MAX_SEARCH_NODES = size_t{1} << 18;
 
 // A node of the search: an item attached to its parent node.
 struct CombinationNode {
+  // Left unset: the queue is sized ahead and filled node by node.
+  CombinationNode() {}
+  CombinationNode(int itemIndex, int parentNode, uint64_t laterItems, CardMask pathCards, int64_t pathWeight)
+      : item(itemIndex), parent(parentNode), later(laterItems), cards(pathCards), weight(pathWeight) {}
+
   int item;
   int parent;
   // Up to 64 items: the later items that share no card with the path, one bit each.
