@@ -1,0 +1,27 @@
+#pragma once
+// The constants of the Tá Lả table and the result picture of a seat.
+#include <string>
+#include <vector>
+
+#include "core/Effects.h"
+
+namespace TaLa {
+
+class CommonConstant {
+ public:
+  // Seats at a table.
+  static constexpr int MAX_PLAYER = 4;
+  // The grid of laid phỏm beside each seat: a row per phỏm, a column per card.
+  static constexpr int WIN_SET_ROWS = 3;
+  static constexpr int WIN_SET_COLUMNS = 13;
+
+  // The result effect of a seat from its final place (1..4, 5 móm, 6 last, 7 pays for the
+  // others) and its last action.
+  static EFFECT_TYPE getEffectType(int rank, int cardAction);
+
+  // The parameters of a card move: {"cardAction": action, "listCards": [ids]}. The list is
+  // always an array, empty for a draw.
+  static std::string getCardActionJson(int cardAction, const std::vector<int>& cardIds);
+};
+
+}  // namespace TaLa
