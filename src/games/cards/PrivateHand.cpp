@@ -9,7 +9,9 @@ namespace cards {
 
 PrivateHand::PrivateHand(int slotCount) : slots(static_cast<size_t>(std::max(0, slotCount))) {}
 
-PrivateHand::~PrivateHand() { deleteCards(heldCards); }
+PrivateHand::~PrivateHand() {
+  deleteCards(heldCards);
+}
 
 bool PrivateHand::reSynchronize(const std::string& text) {
   Json::Value root;
@@ -24,6 +26,19 @@ bool PrivateHand::reSynchronize(const std::string& text) {
     return false;
   }
   initCard = deal;
+
+  // A card named twice in one event is one card of the hand.
+  CardList unique;
+  for (Card* card : incoming) {
+    const bool seen = std::any_of(unique.begin(), unique.end(),
+                                  [&](const Card* kept) { return kept->getCardId() == card->getCardId(); });
+    if (seen) {
+      delete card;
+    } else {
+      unique.push_back(card);
+    }
+  }
+  incoming = unique;
 
   if (!heldCards.empty()) {
     // Cards the player already had keep their place and order; the others follow.
@@ -78,11 +93,14 @@ void PrivateHand::throwCard(int cardId) {
   onCardThrown();
 }
 
-void PrivateHand::attachSlotView(int index, CardSlotView* view) { getSlot(index).attachView(view); }
+void PrivateHand::attachSlotView(int index, CardSlotView* view) {
+  getSlot(index).attachView(view);
+}
 
 void PrivateHand::reloadAllPrivateCards() {
   deselectAllCards();
-  for (size_t i = 0; i < slots.size(); ++i) slots[i].displayForCard(i < heldCards.size() ? heldCards[i] : nullptr);
+  for (size_t i = 0; i < slots.size(); ++i)
+    slots[i].displayForCard(i < heldCards.size() ? heldCards[i] : nullptr);
 }
 
 void PrivateHand::clearNewStateForAllCards() {
@@ -104,7 +122,8 @@ void PrivateHand::showPrivateCard(int index) {
 
 CardSlot* PrivateHand::getOpenCardNodeByIndex(int index) {
   char text[96];
-  if (index < 0 || static_cast<size_t>(index) >= heldCards.size() || static_cast<size_t>(index) >= slots.size()) {
+  if (index < 0 || static_cast<size_t>(index) >= heldCards.size() ||
+      static_cast<size_t>(index) >= slots.size()) {
     std::snprintf(text, sizeof text, "getOpenCardNodeByIndex overindex %i", index);
   } else if (slots[static_cast<size_t>(index)].getCard() != heldCards[static_cast<size_t>(index)]) {
     std::snprintf(text, sizeof text, "getOpenCardNodeByIndex not same card info %i", index);

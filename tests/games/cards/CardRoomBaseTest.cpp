@@ -126,4 +126,21 @@ TEST(PrivateHandTest, MoreCardsThanSlotsAreHeldButNotShown) {
   EXPECT_TRUE(hand.getSelectedCards().empty());
 }
 
+std::vector<int> heldIds(const cards::PrivateHand& hand) {
+  std::vector<int> out;
+  for (const Card* card : hand.getListPrivateCards()) out.push_back(card->getCardId());
+  return out;
+}
+
+TEST(PrivateHandTest, ACardNamedTwiceInOneEventIsCollectedOnce) {
+  PlainHand hand;
+  ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 5}, {"id": 9}, {"id": 5}], "isInitCard": true})"));
+  EXPECT_EQ(heldIds(hand), (std::vector<int>{5, 9}));
+  // A new card twice beside held ones: the held ones first in their order, the new one once.
+  ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 30}, {"id": 9}, {"id": 30}, {"id": 5}]})"));
+  EXPECT_EQ(heldIds(hand), (std::vector<int>{5, 9, 30}));
+  hand.throwCard(30);
+  EXPECT_EQ(heldIds(hand), (std::vector<int>{5, 9}));
+}
+
 }  // namespace

@@ -2,13 +2,11 @@
 // hostile shapes through the same feed, in the normal test run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "../../../fuzz/TaLaBoardFeed.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -17,16 +15,9 @@ void feedText(const std::string& text) {
 }
 
 TEST(TaLaCorpusTest, CorpusFilesReadWithoutFault) {
-  const std::filesystem::path folder =
-      std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "tala_board";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    feedText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    ++files;
-  }
-  EXPECT_GT(files, 0);
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("tala_board");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) feedText(file.bytes);
 }
 
 TEST(TaLaCorpusTest, HostileShapes) {
