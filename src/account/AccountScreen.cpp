@@ -191,16 +191,20 @@ engine::Scene* AccountScreen::createLobbyOf(GAME_TYPE type) {
   return factory.createLobbyScene ? factory.createLobbyScene(type) : nullptr;
 }
 
-void AccountScreen::openScene(engine::Scene* scene) {
+bool AccountScreen::replaceLeavingOneScene(engine::Scene* scene) {
   if (!scene) {
-    engine::log("%s: the screen to open is not available", typeName());
-    return;
+    engine::log("AccountScreen: the screen to open is not available");
+    return false;
   }
-  leaving = true;
   engine::Director* director = engine::Director::getInstance();
   // A pushed screen (the cash-out confirmation) takes the screens it covers with it.
   for (size_t covered = director->getSceneStackSize(); covered > 1; --covered) director->popScene();
   director->replaceScene(engine::TransitionFade::create(FADE_SECONDS, scene));
+  return true;
+}
+
+void AccountScreen::openScene(engine::Scene* scene) {
+  if (replaceLeavingOneScene(scene)) leaving = true;
 }
 
 void AccountScreen::buttonBackClicked() {

@@ -81,6 +81,8 @@ class AccountScreen : public GameBaseLayer {
   // Replaces the running scene through the 0.5 s fade through black, leaving no covered
   // scene below it (from a pushed screen too); the screen then takes no more taps.
   void openScene(engine::Scene* scene);
+  // The scene change itself (false when there is no scene to open).
+  static bool replaceLeavingOneScene(engine::Scene* scene);
   // The lobby of the game type: the Bầu Cua lobby for 8.
   static engine::Scene* createLobbyOf(GAME_TYPE gameType);
 

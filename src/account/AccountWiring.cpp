@@ -1,5 +1,6 @@
 #include "account/AccountWiring.h"
 
+#include "account/CashOutScene.h"
 #include "account/ShoppingScene.h"
 #include "framework/ScreenFactory.h"
 
