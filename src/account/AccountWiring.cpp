@@ -1,6 +1,7 @@
 #include "account/AccountWiring.h"
 
 #include "account/CashOutScene.h"
+#include "account/ExchangeScene.h"
 #include "account/ShoppingScene.h"
 #include "framework/ScreenFactory.h"
 
