@@ -31,6 +31,7 @@ engine::ui::ScrollView* createRow(engine::Node* parent, const engine::Size& size
   engine::ui::ScrollView* row = engine::ui::ScrollView::create();
   row->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
   row->setContentSize(size);
+  row->setClippingEnabled(true);
   row->setPosition(position);
   parent->addChild(row);
   return row;

@@ -102,6 +102,7 @@ void ShoppingScene::createPrepaidCardGUI() {
   const engine::Size pageSize = accountui::sprite("viettelCard.png")->getContentSize();
   providerPages = engine::ui::PageView::create();
   providerPages->setContentSize(pageSize);
+  providerPages->setClippingEnabled(true);
   providerPages->setPosition(713 - pageSize.width / 2, 307 - pageSize.height / 2);
   prepaidBackground->addChild(providerPages);
   previousArrow = accountui::sprite("shopping_arrow.png");
