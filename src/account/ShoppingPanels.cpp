@@ -367,6 +367,7 @@ void ShoppingScene::onSuccessGetInAppInfo(const char* text) {
       }
     }
   }
+  inAppGridBuilt = true;
   reloadDataForInAppGUI();
   closeLoadingIndicator(false);
 }

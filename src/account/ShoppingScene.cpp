@@ -49,6 +49,7 @@ ShoppingScene* ShoppingScene::create(GAME_TYPE gameType) {
 void ShoppingScene::resetState() {
   prepaidCardTab = smsTab = inAppTab = nullptr;
   inAppPriceAsked = false;
+  inAppGridBuilt = false;
 }
 
 void ShoppingScene::createContent() {
@@ -113,8 +114,8 @@ void ShoppingScene::reloadAllTab(bool byUser) {
     if (prepaid->isDefault()) buttonTabClicked(prepaidCardTab, byUser);
   }
   finishTabs(true);
-  // The store's prices were asked for the catalogue before: the grid shows the new one.
-  if (inAppPriceAsked) reloadDataForInAppGUI();
+  // The grid of the store's packages was shown: it shows the new catalogue's.
+  if (inAppGridBuilt) reloadDataForInAppGUI();
 }
 
 void ShoppingScene::onTabShown(engine::Sprite* tab) {

@@ -97,6 +97,7 @@ class ShoppingScene : public AccountScreen,
   engine::Node* smsPanel = nullptr;
   engine::Node* inAppPanel = nullptr;
   bool inAppPriceAsked = false;
+  bool inAppGridBuilt = false;  // the store's prices have come and the grid is shown
 
   // prepaid cards
   engine::ui::Scale9Sprite* prepaidBackground = nullptr;

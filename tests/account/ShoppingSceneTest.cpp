@@ -219,3 +219,22 @@ TEST_F(ShoppingSceneTest, StorePricesThatAreNotAnArrayLogThePlayerOut) {
 
 }  // namespace
 }  // namespace accounttest
+
+namespace accounttest {
+namespace {
+
+TEST_F(ShoppingSceneTest, TheStoreGridWaitsForThePricesAndARepeatedCatalogueRebuildsIt) {
+  const std::string json = catalogue("", "", group(1, true, "Store", kInAppPackages));
+  ShoppingScene* shop = openShop(json);
+  EXPECT_EQ(bridge.countOf("getInAppPackageInformation"), 1u);
+  EXPECT_TRUE(shop->getInAppButtons().empty());
+  send(GAME_EVENT_INAPP_INFO_SUCCESS, R"([{"packageName":"zubo.small","price":"22.000 đ"}])");
+  ASSERT_EQ(shop->getInAppButtons().size(), 2u);
+  send(GAME_EVENT_SHOPPING_INFO, json);
+  EXPECT_EQ(shop->getInAppButtons().size(), 2u);
+  EXPECT_EQ(shop->getInAppPanel()->getChildrenCount(), 2u);
+  EXPECT_EQ(bridge.countOf("getInAppPackageInformation"), 1u);
+}
+
+}  // namespace
+}  // namespace accounttest
