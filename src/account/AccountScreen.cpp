@@ -214,7 +214,7 @@ void AccountScreen::buttonBackClicked() {
       openScene(createLobbyOf(gameType));
       break;
     case BackTarget::POP_WITHOUT_TOUCHES:
-      if (touchListener) touchListener->setEnabled(false);
+      setTouchesEnabled(false);
       [[fallthrough]];
     case BackTarget::POP:
       GameUtils::playSoundEffect(SFX_BACK);
@@ -233,6 +233,10 @@ void AccountScreen::buttonBackClicked() {
 void AccountScreen::createTouchListener() {
   touchListener = touchList.listenOn(
       this, [this](engine::Node* node) { clicked(node); }, [this] { return !leaving; });
+}
+
+void AccountScreen::setTouchesEnabled(bool enabled) {
+  if (touchListener) touchListener->setEnabled(enabled);
 }
 
 void AccountScreen::clicked(engine::Node* node) {

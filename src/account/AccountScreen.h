@@ -114,6 +114,8 @@ class AccountScreen : public GameBaseLayer {
   void finishTabs(bool selectSingle);
   // Drops every tab (a repeated reply builds them again); the panels stay.
   void clearTabs();
+  // The screens whose listener is off while they are covered (mail box, missions).
+  void setTouchesEnabled(bool enabled);
   float headerCentreY() const { return headerY; }
   float bannerHeight() const;
 
