@@ -88,6 +88,8 @@ class AccountScreen : public GameBaseLayer {
 
  protected:
   explicit AccountScreen(const AccountFrame& settings) : frame(settings) {}
+  // The base's own step, which init(GAME_TYPE) runs first.
+  using GameBaseLayer::init;
 
   void onEnterTransitionDidFinish() override;
 
