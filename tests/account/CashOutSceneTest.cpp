@@ -75,6 +75,23 @@ TEST_F(CashOutSceneTest, BothGroupsGiveTwoTabsAndTheDefaultCardTabIsSelected) {
   EXPECT_NE(harness.findByText("ĐỔI THƯỞNG"), nullptr);
 }
 
+TEST_F(CashOutSceneTest, ASingleGroupHidesItsTabAndShowsItsPanelEvenWhenNotDefault) {
+  CashOutScene* screen = openCashOut(info("", goodGroup(false)));
+  ASSERT_EQ(screen->getTabs().size(), 1u);
+  EXPECT_FALSE(screen->getGoodTab()->isVisible());
+  EXPECT_EQ(screen->getSelectedTab(), screen->getGoodTab());
+  EXPECT_TRUE(screen->getGoodPanel()->isVisible());
+  EXPECT_EQ(screen->getCardTab(), nullptr);
+}
+
+TEST_F(CashOutSceneTest, GroupsThatAreNotOfferedGiveNoTab) {
+  CashOutScene* screen = openCashOut(R"({"cashOutCard":{"status":0},"cashOutGood":null})");
+  EXPECT_TRUE(screen->getTabs().empty());
+  EXPECT_FALSE(screen->getCardPanel()->isVisible());
+  EXPECT_FALSE(screen->getGoodPanel()->isVisible());
+  EXPECT_FALSE(hasLoadingIndicator());
+}
+
 TEST_F(CashOutSceneTest, ARepeatedReplyRebuildsTabsAndRows) {
   const std::string json = info(cardGroup(true), goodGroup(false));
   CashOutScene* screen = openCashOut(json);
