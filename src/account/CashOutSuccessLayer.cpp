@@ -6,6 +6,7 @@
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "engine/Button.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/TextureCache.h"
 #include "framework/widgets/PopupFrame.h"
 
@@ -88,8 +89,13 @@ bool CashOutSuccessLayer::initWith(GAME_TYPE type, const std::string& code, cons
   box->addChild(okButton);
   buttons.add(okButton);
   GameUtils::playSoundEffect(SFX_BONUS);
-  buttons.listenOn(
-      this, [this](engine::Node*) { buttonOKClicked(); }, [this] { return isVisible() && !leaving; });
+  engine::EventListenerTouchOneByOne* listener = buttons.listenOn(
+      this, [this](engine::Node*) { buttonOKClicked(); }, [this] { return !leaving; });
+  // While hidden the popup takes no touch at all.
+  auto began = listener->onTouchBegan;
+  listener->onTouchBegan = [this, began](engine::Touch* touch, engine::Event* event) {
+    return isVisible() && began(touch, event);
+  };
   return true;
 }
 

@@ -187,6 +187,17 @@ TEST_F(CashOutConfirmSceneTest, SuccessShowsTheTransactionCodeAndOkReturnsToTheL
   EXPECT_NE(dynamic_cast<StandInScreen*>(currentScreen()), nullptr);
 }
 
+TEST_F(CashOutConfirmSceneTest, AHiddenSuccessPopupTakesNoTouch) {
+  CashOutConfirmScene* screen = openConfirmation(true);
+  send(GAME_EVENT_CASHOUT_SUCCESS, "GD-1");
+  for (engine::Node* child : screen->getChildren()) {
+    if (dynamic_cast<CashOutSuccessLayer*>(child)) child->setVisible(false);
+  }
+  tapNode(screen->getCancelButton());
+  EXPECT_NE(screenAs<CashOutScene>(), nullptr);
+  EXPECT_TRUE(lobbies.empty());
+}
+
 TEST_F(CashOutConfirmSceneTest, TheGoodsSuccessNamesTheGoodsAfterItsSentence) {
   openConfirmation(false);
   send(GAME_EVENT_CASHOUT_SUCCESS, "GD-7");
