@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "account/AccountWiring.h"
 #include "core/AppLifecycle.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/ScreenFactory.h"
@@ -19,6 +20,7 @@ void wireApplication() {
   TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
   BauCua::registerBauCua(screenFactory(), screens);
   taixiu::registerTaiXiuRecords(screenFactory());
+  account::registerAccountScreens(screenFactory());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

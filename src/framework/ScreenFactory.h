@@ -26,6 +26,11 @@ struct ScreenFactory {
   // a game type without a room.
   std::function<engine::Scene*(int gameType, const std::string& roomJson)> createRoomScene;
   std::function<engine::Scene*(int gameType)> createShoppingScene;
+  // The account screens opened from a lobby of this game type (8: the Bầu Cua lobby), the
+  // one they return to.
+  std::function<engine::Scene*(int gameType)> createCashOutScene;
+  std::function<engine::Scene*(int gameType)> createExchangeScene;
+  std::function<engine::Scene*(int gameType)> createInformationScene;
 
   // ---- the player-name dialog (a GameBaseLayer that registers no listener)
   std::function<engine::Node*(RegisterNameDelegate* delegate)> createRegisterPlayerNameLayer;
