@@ -2,6 +2,7 @@
 
 #include "app/AppWiring.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
 
 // The application's wiring fills the factory slots the base screen needs to open screens.
 namespace {
@@ -16,7 +17,13 @@ TEST(AppWiring, FillsTheScreensOfTheLogInRoad) {
   EXPECT_TRUE(static_cast<bool>(factory.createRoomScene));
   EXPECT_TRUE(static_cast<bool>(factory.createRegisterPlayerNameLayer));
   EXPECT_TRUE(static_cast<bool>(factory.onErrorWhileRegisterPlayerName));
+  // The lobbies' account buttons.
+  EXPECT_TRUE(static_cast<bool>(factory.createShoppingScene));
+  EXPECT_TRUE(static_cast<bool>(factory.createCashOutScene));
+  EXPECT_TRUE(static_cast<bool>(factory.createExchangeScene));
+  EXPECT_TRUE(static_cast<bool>(lobbykit::lobbySeams().createAccountScene));
   setScreenFactory(ScreenFactory());
+  lobbykit::setLobbySeams(lobbykit::LobbySeams());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "Scenario.h"
 #include "core/JsonRead.h"
 #include "framework/ScreenFactory.h"
-#include "lobby/LobbySeams.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
 
@@ -25,26 +24,7 @@ using testing::HasSubstr;
 
 class ShopCashOutScenarioTest : public testing::Test {
  protected:
-  void SetUp() override {
-    // The lobby's cash-out and exchange buttons open the account screens of the factory.
-    lobby::LobbySeams seams;
-    seams.createAccountScene = [](lobby::AccountScreen screen, int gameType) -> engine::Scene* {
-      const ScreenFactory& factory = screenFactory();
-      switch (screen) {
-        case lobby::AccountScreen::CASH_OUT:
-          return factory.createCashOutScene ? factory.createCashOutScene(gameType) : nullptr;
-        case lobby::AccountScreen::EXCHANGE:
-          return factory.createExchangeScene ? factory.createExchangeScene(gameType) : nullptr;
-        default:
-          return nullptr;
-      }
-    };
-    lobby::setLobbySeams(seams);
-  }
-  void TearDown() override {
-    lobby::setLobbySeams(lobby::LobbySeams());
-    testsupport::EngineHarness::resetEngine();
-  }
+  void TearDown() override { testsupport::EngineHarness::resetEngine(); }
 
   // The parsed parameters of every zone command of that name.
   static std::vector<Json::Value> sent(const platform::RecordingJavaBridge& bridge, const std::string& name) {
