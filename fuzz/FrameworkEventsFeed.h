@@ -25,6 +25,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/MessageBoxLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
@@ -33,10 +34,13 @@
 namespace frameworkfuzz {
 
 // Every id of the event table, a few without a row, and the edges of the id range.
-constexpr int kIds[] = {-1, 2,  5,  12, 17, 52, 53, 54, 56, 57, 58, 59, 60, 61, 62,  63,  64,  65,  66,  67,
-                        68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82,  83,  84,  85,  87,  89,
-                        91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                        111, 112, 113, 114, 200, 0, 86, 88, 90, -2147483647 - 1, 2147483647};
+constexpr int kIds[] = {
+    -1,        2,   5,   12,  17,  52,  53,  54,  56,  57,  58,  59,  60,  61,
+    62,        63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,
+    76,        77,  78,  79,  80,  81,  82,  83,  84,  85,  87,  89,  91,  92,
+    93,        94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106,
+    107,       108, 109, 110, 111, 112, 113, 114, 200, 0,   86,  88,  90,  -2147483647 - 1,
+    2147483647};
 constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 class Screen : public GameBaseLayer {
@@ -59,7 +63,9 @@ inline platform::RecordingJavaBridge& bridge() {
   return b;
 }
 
-inline std::string pack(const std::string& text) { return testsupport::packPayload(text, 6); }
+inline std::string pack(const std::string& text) {
+  return testsupport::packPayload(text, 6);
+}
 
 inline GameBaseLayer* topScreen() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -91,14 +97,21 @@ inline void start() {
   factory.createLoginScene = [](bool) { return Screen::createScene(); };
   factory.createLobbyScene = [](int) { return Screen::createScene(); };
   factory.createBauCuaLobbyScene = [] { return Screen::createScene(); };
-  factory.createRoomScene = [](int, const std::string&) { return Screen::createScene(); };
   factory.createShoppingScene = [](int) { return Screen::createScene(); };
   factory.createRegisterPlayerNameLayer = [](RegisterNameDelegate*) -> engine::Node* {
     return engine::Node::createNode<Dialog>();
   };
   factory.onErrorWhileRegisterPlayerName = [](engine::Node*, const char*) {};
-  factory.roomPingCommand = [](GameBaseLayer*) { return std::string("tlmn.ping"); };
   setScreenFactory(factory);
+  roomRegistry().clear();
+  for (int gameType : {0, 1, 3, 5, 8}) {
+    RoomEntry entry;
+    entry.createScene = [](const std::string&) { return Screen::createScene(); };
+    entry.isRoom = [](const GameBaseLayer* layer) { return dynamic_cast<const Screen*>(layer) != nullptr; };
+    entry.pingCommand = "tlmn.ping";
+    entry.leavesServerInBackground = false;
+    roomRegistry().add(gameType, entry);
+  }
   installFrameworkHooks();
 
   director->runWithScene(Screen::createScene());
@@ -112,6 +125,7 @@ inline void stop() {
   engine::AutoreleasePool::drain();
   GameBaseLayer::resetLoginStateForTesting();
   setScreenFactory(ScreenFactory());
+  roomRegistry().clear();
   CommonFunction::resetForTesting();
   engine::HttpClient::getInstance()->reset();
   engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();

@@ -1,10 +1,12 @@
 #include "app/AppWiring.h"
 
 #include "core/AppLifecycle.h"
+#include "core/GameTypes.h"
 #include "framework/FrameworkStartup.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
-#include "games/tienlen/TLMNRoomRegistration.h"
+#include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
 
 namespace app {
@@ -14,7 +16,8 @@ void wireApplication() {
   // One line per subsystem: each fills its own slots of the factory and the lifecycle.
   RegisterPlayerNameLayer::installInto(screenFactory());
   lobby::installLobbyScreens(screenFactory(), screens);
-  TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
+  // One line per room.
+  roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

@@ -14,6 +14,7 @@
 #include "engine/Transition.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/MessageBoxLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
@@ -21,7 +22,9 @@
 
 namespace frameworktest {
 
-std::string pack(const std::string& text) { return testsupport::packPayload(text); }
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text);
+}
 
 StandInScreen* StandInScreen::create(const std::string& name) {
   StandInScreen* screen = createNode<StandInScreen>();
@@ -35,8 +38,12 @@ engine::Scene* StandInScreen::createScene(const std::string& name) {
   return scene;
 }
 
-StandInInvitePopup* StandInInvitePopup::create() { return createNode<StandInInvitePopup>(); }
-StandInPlayerNameDialog* StandInPlayerNameDialog::create() { return createNode<StandInPlayerNameDialog>(); }
+StandInInvitePopup* StandInInvitePopup::create() {
+  return createNode<StandInInvitePopup>();
+}
+StandInPlayerNameDialog* StandInPlayerNameDialog::create() {
+  return createNode<StandInPlayerNameDialog>();
+}
 
 void FrameworkTest::SetUp() {
   testsupport::beginScreenTest(bridge, now, engine::Size(200, 100));
@@ -55,10 +62,6 @@ void FrameworkTest::SetUp() {
     lobbyScenes.push_back(8);
     return StandInScreen::createScene("baucua lobby");
   };
-  factory.createRoomScene = [this](int gameType, const std::string& json) {
-    roomScenes.push_back(std::to_string(gameType) + "|" + json);
-    return StandInScreen::createScene("room " + std::to_string(gameType));
-  };
   factory.createShoppingScene = [this](int gameType) {
     shoppingScenes.push_back(gameType);
     return StandInScreen::createScene("shop");
@@ -69,15 +72,31 @@ void FrameworkTest::SetUp() {
   factory.onErrorWhileRegisterPlayerName = [this](engine::Node*, const char* message) {
     playerNameErrors.push_back(message);
   };
-  factory.roomPingCommand = [](GameBaseLayer* layer) -> std::string {
-    auto* screen = dynamic_cast<StandInScreen*>(layer);
-    return screen && screen->name.rfind("room 1", 0) == 0 ? "tlmn.ping" : "";
-  };
   setScreenFactory(factory);
+  roomRegistry().clear();
+  for (int gameType : {0, 1, 3, 5, 8}) {
+    RoomEntry entry;
+    const std::string name = "room " + std::to_string(gameType);
+    entry.createScene = [this, gameType, name](const std::string& json) {
+      roomScenes.push_back(std::to_string(gameType) + "|" + json);
+      return StandInScreen::createScene(name);
+    };
+    entry.isRoom = [name](const GameBaseLayer* layer) {
+      auto* screen = dynamic_cast<const StandInScreen*>(layer);
+      return screen && screen->name == name;
+    };
+    entry.pingCommand = gameType == 1 ? "tlmn.ping" : "";
+    // The hooks tests name the connected rooms themselves.
+    entry.leavesServerInBackground = false;
+    roomRegistry().add(gameType, entry);
+  }
   installFrameworkHooks();
 }
 
-void FrameworkTest::TearDown() { testsupport::endScreenTest(); }
+void FrameworkTest::TearDown() {
+  roomRegistry().clear();
+  testsupport::endScreenTest();
+}
 
 StandInScreen* FrameworkTest::runScreen(const std::string& name) {
   engine::Scene* scene = StandInScreen::createScene(name);
@@ -101,7 +120,9 @@ std::string FrameworkTest::currentScreenName() const {
   return screen ? screen->name : "";
 }
 
-void FrameworkTest::send(int eventId, const char* text) { CommonFunction::SendBroadCastGameEvent(eventId, text); }
+void FrameworkTest::send(int eventId, const char* text) {
+  CommonFunction::SendBroadCastGameEvent(eventId, text);
+}
 
 engine::Node* FrameworkTest::popup() const {
   GameBaseLayer* screen = currentScreen();

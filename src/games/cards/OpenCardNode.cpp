@@ -1,11 +1,11 @@
-#include "games/tienlen/OpenCardNode.h"
+#include "games/cards/OpenCardNode.h"
 
 #include <string>
 
 #include "engine/Actions.h"
-#include "games/tienlen/RoomNodes.h"
+#include "games/cards/RoomNodes.h"
 
-namespace TienLenMienNam {
+namespace cards {
 
 namespace {
 const engine::Color3B kGrey(64, 65, 66);
@@ -80,4 +80,4 @@ void OpenCardNode::setPosition(const engine::Vec2& position) {
   if (cardSprite) cardSprite->setPosition(position);
 }
 
-}  // namespace TienLenMienNam
+}  // namespace cards
