@@ -631,3 +631,23 @@ TEST_F(RoomProtocolTest, ACardsNamedTapPointSelectsThatCardNotTheOneOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, TheTaiXiuTableIsReachedThroughTheScreenFactoryWithTheRoomsPrice) {
+  std::vector<std::string> seen;
+  screenFactory().openTaiXiuTable = [&](GameBaseLayer*, int price) {
+    seen.push_back("table|" + std::to_string(price));
+  };
+  screenFactory().updateTaiXiuMoney = [&](GameBaseLayer*) { seen.push_back("money"); };
+  openRoom(R"({"roomName":"VIP","roomTypeId":1,"moneyType":1})");
+  room->buttonTaiXiuClicked(nullptr);
+  send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":90})");
+  EXPECT_EQ(seen, (std::vector<std::string>{"table|5000", "money"}));
+  openRoom();
+  seen.clear();
+  room->buttonTaiXiuClicked(nullptr);
+  EXPECT_EQ(seen, std::vector<std::string>{"table|0"});
+}
+
+}  // namespace
