@@ -77,8 +77,8 @@ inline std::string pack(const std::string& text) {
   return testsupport::packPayload(text, 6);
 }
 
-inline void frames(int n) {
-  for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60);
+inline void frames(int n, float seconds = 1.f / 60) {
+  for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(seconds);
 }
 
 class Screen : public GameBaseLayer {
@@ -306,9 +306,15 @@ inline void step(Bytes& in, int& touchId) {
       tap(engine::Vec2(x, y), in.pick(2) == 0, ++touchId);
       break;
     }
-    case 8:
-      frames(1 + in.pick(150));
+    case 8: {
+      // Short waits frame by frame, long ones in steps of a tenth of a second.
+      const int n = 1 + in.pick(60);
+      if (in.pick(2))
+        frames(n);
+      else
+        frames(n, 0.1f);
       break;
+    }
     case 9: {
       const int ids[] = {62, 63, 64, 65, 74, 83, 57, 59};
       const int id = in.from(ids);
@@ -363,8 +369,8 @@ inline void feed(const uint8_t* data, size_t size) {
   frames(2);
   int touchId = 0;
   for (int steps = 0; steps < 64 && !in.done(); ++steps) step(in, touchId);
-  // Whatever was scheduled runs out, then the room leaves.
-  frames(360);
+  // Whatever was scheduled (results, time-outs, the deal) runs out, then the room leaves.
+  frames(130, 0.1f);
   engine::Scene* plain = engine::Scene::create();
   plain->addChild(engine::Node::createNode<Screen>());
   engine::Director::getInstance()->replaceScene(plain);
