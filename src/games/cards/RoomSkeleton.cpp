@@ -26,10 +26,8 @@ void RoomSkeleton::restart() {
 }
 
 void RoomSkeleton::leave() {
-  deal.stop();
-  exit.stop();
-  start.stopCountDown();
-  table.clear();
+  // The room's own timers and actions stop with it; the sound would play on in the next scene.
+  deal.stopSound();
   touches.list().cancel();
 }
 

@@ -3,8 +3,8 @@
 // at entry, the header with the chat panel, the exit registration, the start widgets, the
 // seat widgets, the cards on the table, the deal and the touches. The room's commands begin
 // with its prefix ("tlmn.", "sam.", "tala.", "mb."). The room keeps its own rules, board
-// handling, buttons and layout, and calls restart() and leave() where the game restarts and
-// where the room goes off screen, so nothing an animation suspended outlives them.
+// handling, buttons and layout, and calls restart() where the game restarts and leave() where
+// the room goes off screen, so nothing an animation suspended outlives them.
 #include <string>
 #include <utility>
 
@@ -36,7 +36,7 @@ class RoomSkeleton {
 
   // A new game (restart event): the table empties and a running deal stops.
   void restart();
-  // The room goes off screen: deal, sound, time-outs and flights stop.
+  // The room goes off screen: the deal sound stops and no button stays pressed.
   void leave();
 
   std::string command(const char* name) const { return prefix + name; }

@@ -406,7 +406,7 @@ TEST_F(CardRoomSkeletonTest, ExitRegistrationSendsWithThePrefixAndFollowsTheServ
   EXPECT_EQ(room->skeleton.header.getBackButton()->getSpriteFrameName(), "exit_btn_select.png");
 }
 
-TEST_F(CardRoomSkeletonTest, LeavingStopsTheDealSoundAndTheExitTimeOut) {
+TEST_F(CardRoomSkeletonTest, LeavingStopsTheDealSound) {
   open();
   send(63, testsupport::packPayload(boardJson(1, {kMe, 8}, 0)));
   send(64, "{}");
