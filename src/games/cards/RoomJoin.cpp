@@ -25,14 +25,14 @@ RoomValues RoomValues::copyOf(const RoomConfig* config) {
 bool RoomJoin::read(const std::string& text) {
   Json::Value root;
   if (!parseObject(text, root)) return false;
-  RoomJoin read;
+  RoomJoin fresh;
   jsonread::Reader reader(root);
-  reader.read("roomName", read.roomName, "");
-  reader.read("isGame", read.isGame, false);
-  reader.read("roomTypeId", read.roomTypeId, 0);
-  reader.read("moneyType", read.moneyType, 0);
+  reader.read("roomName", fresh.roomName, "");
+  reader.read("isGame", fresh.isGame, false);
+  reader.read("roomTypeId", fresh.roomTypeId, 0);
+  reader.read("moneyType", fresh.moneyType, 0);
   if (!reader.ok()) return false;
-  *this = read;
+  *this = fresh;
   return true;
 }
 

@@ -8,9 +8,9 @@
 #include "engine/Clock.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "framework/widgets/SmallBannerSprite.h"
 #include "games/cards/RoomNodes.h"
 #include "games/cards/SeatRecord.h"
-#include "framework/widgets/SmallBannerSprite.h"
 #include "model/PlayerInfo.h"
 #include "model/PublicUserProfile.h"
 
@@ -62,7 +62,8 @@ void SeatWidget::build() {
   addChild(vipMark);
   ownerMark = spriteOrEmpty("icon_room_owner.png");
   ownerMark->setAnchorPoint(engine::Vec2(1.f, 0.f));
-  ownerMark->setPosition(frame->getPositionX() + frameSize.width / 2, frame->getPositionY() - frameSize.height / 2);
+  ownerMark->setPosition(frame->getPositionX() + frameSize.width / 2,
+                         frame->getPositionY() - frameSize.height / 2);
   ownerMark->setVisible(false);
   addChild(ownerMark);
 
@@ -101,7 +102,9 @@ PublicUserProfile* SeatWidget::getPublicUserProfile() const {
   return playerInfo ? playerInfo->getUserProfile() : nullptr;
 }
 
-void SeatWidget::stopSpectatingDots() { unschedule(kDotsKey); }
+void SeatWidget::stopSpectatingDots() {
+  unschedule(kDotsKey);
+}
 
 void SeatWidget::clearPlayer() {
   stopSpectatingDots();
@@ -150,7 +153,8 @@ void SeatWidget::displayForProfileInfo(PlayerInfo* info, int seat) {
         schedule(
             [this](float) {
               spectatingDots = (spectatingDots + 1) % 3;
-              statusLabel->setString(std::string(kWaitingText) + std::string(static_cast<size_t>(spectatingDots) + 1, '.'));
+              statusLabel->setString(std::string(kWaitingText) +
+                                     std::string(static_cast<size_t>(spectatingDots) + 1, '.'));
             },
             0.3f, kDotsKey);
       }
@@ -235,7 +239,8 @@ void SeatWidget::showGameResult(const SeatRecord* seat) {
   if (seatIndex == 0 && seat->getExp() > 0 && getParent()) {
     engine::Label* exp = engine::Label::createWithTTF(format("+%i exp", seat->getExp()), kRoomFont, 28);
     exp->setColor(engine::Color3B(255, 215, 64));
-    exp->setPosition(getParent()->convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
+    exp->setPosition(getParent()->convertToNodeSpace(
+        convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
     exp->setCascadeOpacityEnabled(true);
     getParent()->addChild(exp, 1);
     exp->runAction(engine::Sequence::create(engine::MoveBy::create(3.f, engine::Vec2(0, size.height / 2)),
@@ -252,7 +257,8 @@ void SeatWidget::showEmotion(int emotionId) {
   emotion->setPosition(low);
   addChild(emotion, 5, TAG_EMOTION);
   emotion->runAction(engine::Sequence::create(
-      engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
+      engine::Repeat::create(
+          engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
       engine::FadeOut::create(0.1f), engine::RemoveSelf::create()));
 }
 
@@ -264,7 +270,8 @@ void SeatWidget::showChatMessage(const std::string& text) {
     label = engine::Label::createWithSystemFont(text, "Arial", 24, engine::Size(300, 0));
   }
   const engine::Size textSize = label->getContentSize();
-  engine::ui::Scale9Sprite* bubble = engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
+  engine::ui::Scale9Sprite* bubble =
+      engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
   if (!bubble) bubble = engine::ui::Scale9Sprite::create();
   bubble->setContentSize(engine::Size(textSize.width + 20, textSize.height + 20));
   bubble->setAnchorPoint(engine::Vec2(1.f, 0.f));
