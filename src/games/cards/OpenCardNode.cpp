@@ -17,20 +17,15 @@ OpenCardNode* OpenCardNode::create(float cardScale) {
   return node;
 }
 
-OpenCardNode::~OpenCardNode() {
-  if (cardSprite) cardSprite->release();
-}
-
 void OpenCardNode::ensureCardSprite() {
   if (cardSprite || getParent() == nullptr) return;
   cardSprite = spriteOrEmpty("card_0.png");
-  cardSprite->retain();
   cardSprite->setPosition(getPosition());
   cardSprite->setScale(cardScale);
   cardSprite->setVisible(false);
   tapPoint = engine::Node::create();
   cardSprite->addChild(tapPoint);
-  getParent()->addChild(cardSprite, getLocalZOrder());
+  getParent()->addChild(cardSprite.get(), getLocalZOrder());
 }
 
 void OpenCardNode::applyTint() {

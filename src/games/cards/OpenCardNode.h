@@ -3,6 +3,7 @@
 // picture is a sibling sprite in the slot's parent (so a selected card can rise above its
 // place while the slot keeps it), created on first use.
 #include "engine/Node.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "games/cards/CardSlot.h"
 #include "model/Card.h"
@@ -19,7 +20,7 @@ class OpenCardNode : public engine::Node, public CardSlotView {
   void displayForCard(Card* card) override;
   void setIsSelected(bool selected) override;
   Card* getCard() const { return card; }
-  engine::Sprite* getCardSprite() const { return cardSprite; }
+  engine::Sprite* getCardSprite() const { return cardSprite.get(); }
   bool isSelected() const { return selected; }
   void setCardGray(bool gray);
   bool isCardGray() const { return gray; }
@@ -28,7 +29,6 @@ class OpenCardNode : public engine::Node, public CardSlotView {
   using engine::Node::setPosition;
 
   OpenCardNode() = default;
-  ~OpenCardNode() override;
 
  private:
   void ensureCardSprite();
@@ -36,8 +36,8 @@ class OpenCardNode : public engine::Node, public CardSlotView {
 
   float cardScale = 1.f;
   Card* card = nullptr;
-  engine::Sprite* cardSprite = nullptr;  // retained; a child of the slot's parent
-  engine::Node* tapPoint = nullptr;      // a child of the card sprite
+  engine::RefPtr<engine::Sprite> cardSprite;  // a child of the slot's parent
+  engine::Node* tapPoint = nullptr;           // a child of the card sprite
   bool selected = false;
   bool gray = false;
 };
