@@ -1,5 +1,6 @@
 #include "games/cards/TableCards.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Actions.h"
@@ -24,6 +25,30 @@ engine::Sprite* TableCards::lay(const std::string& picture, const engine::Vec2& 
 engine::Vec2 TableCards::rowPosition(const engine::Vec2& centre, size_t index, size_t count, float w) {
   return engine::Vec2(centre.x - static_cast<float>(count / 2) * w / 2 + static_cast<float>(index) * w / 2,
                       centre.y);
+}
+
+void TableCards::throwRow(const std::vector<Flight>& flights, size_t rowSize, const engine::Vec2& centre,
+                          float width, float step, std::function<void()> onLanded) {
+  float lastEnd = 0;
+  for (const Flight& flight : flights) {
+    engine::Sprite* sprite = lay(flight.picture, flight.from);
+    const float own = sprite->getContentSize().width;
+    const float atWidth = own > 0 ? width / own : 1.f;
+    sprite->setScale(flight.startScale > 0 ? flight.startScale : atWidth);
+    const float wait = static_cast<float>(flight.place) * step;
+    const float time = std::max(0.f, flight.time);
+    lastEnd = std::max(lastEnd, wait + time);
+    sprite->runAction(engine::Sequence::create(
+        engine::DelayTime::create(wait),
+        engine::Spawn::create(engine::MoveTo::create(time, rowPosition(centre, flight.place, rowSize, width)),
+                              engine::ScaleTo::create(time, atWidth))));
+  }
+  if (!onLanded) return;
+  if (flights.empty()) {
+    onLanded();
+    return;
+  }
+  afterLanding(lastEnd, std::move(onLanded));
 }
 
 void TableCards::turnPreviousDown() {

@@ -22,6 +22,22 @@ class TableCards {
 
   // A new card sprite of the picture at the point, joining the current round.
   engine::Sprite* lay(const std::string& picture, const engine::Vec2& at);
+
+  // One card of a throw: its picture, where it starts, at which scale (0: already at the
+  // row's card width), its place in the row and its flight time.
+  struct Flight {
+    std::string picture;
+    engine::Vec2 from;
+    float startScale = 0;
+    size_t place = 0;
+    float time = 0;
+  };
+  // A throw: each card joins the current round at its start, waits place × step and flies
+  // to its place in a row of rowSize cards of width `width` around centre, growing or
+  // shrinking to that width on the way. onLanded runs once the last card has landed (at
+  // once when none flies), unless the table is cleared first.
+  void throwRow(const std::vector<Flight>& flights, size_t rowSize, const engine::Vec2& centre, float width,
+                float step, std::function<void()> onLanded);
   // Card i of a row of count cards around centre, one half card width w apart.
   static engine::Vec2 rowPosition(const engine::Vec2& centre, size_t index, size_t count, float width);
 

@@ -124,10 +124,14 @@ namespace {
 engine::Vec2 tableCardPosition(const engine::Vec2& centre, size_t index, size_t count) {
   return cards::TableCards::rowPosition(centre, index, count, CommonConstant::HIDDEN_CARD_SIZE.width);
 }
+
+std::string cardPicture(const Card* card) {
+  return "card_" + std::to_string(card->getCardId()) + ".png";
+}
 }  // namespace
 
 engine::Sprite* TLMNRoomScene::createTableCard(const Card* card, const engine::Vec2& at) {
-  return skeleton.table.lay("card_" + std::to_string(card->getCardId()) + ".png", at);
+  return skeleton.table.lay(cardPicture(card), at);
 }
 
 void TLMNRoomScene::hiddenAllThrowCardInPreviousRound() {
@@ -142,34 +146,18 @@ void TLMNRoomScene::throwMyCard(const CardList& cards) {
   skeleton.table.prepareForThrow();
   skeleton.table.beginLocalThrow();
   const engine::Vec2 centre = randomTablePoint();
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
   // Only cards that still have a slot fly; the completion follows the last of them.
-  std::vector<std::pair<size_t, engine::Sprite*>> flying;
+  std::vector<cards::TableCards::Flight> flights;
   for (size_t i = 0; i < cards.size(); ++i) {
     const int slot = privateCardManager->getOpenCardNode(cards[i]->getCardId());
     if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
-    engine::Sprite* sprite =
-        createTableCard(cards[i], handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition());
-    sprite->setScale(CommonConstant::OPEN_CARD_SCALE);
+    flights.push_back({cardPicture(cards[i]),
+                       handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
+                       CommonConstant::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
     privateCardManager->throwCard(cards[i]->getCardId());
-    flying.emplace_back(i, sprite);
   }
-  if (flying.empty()) {
-    finishMoveThrowMyCardEffect();
-    return;
-  }
-  for (size_t n = 0; n < flying.size(); ++n) {
-    const size_t i = flying[n].first;
-    engine::Sprite* sprite = flying[n].second;
-    const float time = flightTime(cards[i]);
-    std::vector<engine::FiniteTimeAction*> steps{
-        engine::DelayTime::create(static_cast<float>(i) * kThrowStep),
-        engine::Spawn::create(engine::MoveTo::create(time, tableCardPosition(centre, i, cards.size())),
-                              engine::ScaleTo::create(time, widthScale(sprite, w)))};
-    if (n + 1 == flying.size())
-      steps.push_back(engine::CallFunc::create([this] { finishMoveThrowMyCardEffect(); }));
-    sprite->runAction(engine::Sequence::create(steps));
-  }
+  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
+                          [this] { finishMoveThrowMyCardEffect(); });
   checkAndDisplaySpecialCard(cards,
                              engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
 }
@@ -188,22 +176,17 @@ void TLMNRoomScene::throwAnotherCard(int seat, const CardList& cards) {
   if (seat <= 0 || static_cast<size_t>(seat) >= cardBacks.size()) return;
   skeleton.table.prepareForThrow();
   const engine::Vec2 centre = randomTablePoint();
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
   const engine::Vec2 start = cardBacks[static_cast<size_t>(seat)]->getPosition();
+  std::vector<cards::TableCards::Flight> flights;
   float lastEnd = 0;
   for (size_t i = 0; i < cards.size(); ++i) {
-    engine::Sprite* sprite = createTableCard(cards[i], start);
-    sprite->setScale(widthScale(sprite, w));
-    const float wait = static_cast<float>(i) * kThrowStep, time = flightTime(cards[i]);
-    lastEnd = wait + time;
-    sprite->runAction(
-        engine::Sequence::create(engine::DelayTime::create(wait),
-                                 engine::MoveTo::create(time, tableCardPosition(centre, i, cards.size()))));
+    flights.push_back({cardPicture(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
+    lastEnd = static_cast<float>(i) * kThrowStep + flightTime(cards[i]);
   }
   // At the end of the game the results follow the last card's landing.
   if (cardManager->isEndGame()) scheduleGameResult(lastEnd);
-  // Runs after the last card has landed (at once for an empty set).
-  skeleton.table.afterLanding(lastEnd, [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
+  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
+                          [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
   checkAndDisplaySpecialCard(cards,
                              engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
 }

@@ -11,7 +11,6 @@
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
-#include "engine/Actions.h"
 #include "engine/AudioEngine.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
@@ -121,18 +120,21 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
   void throwMyCards(const std::vector<int>& ids) {
     skeleton.table.prepareForThrow();
     skeleton.table.beginLocalThrow();
-    for (size_t i = 0; i < ids.size(); ++i) {
-      engine::Sprite* card =
-          skeleton.table.lay("card_" + std::to_string(ids[i]) + ".png", hand[0]->getPosition());
-      const engine::Vec2 to = cards::TableCards::rowPosition(engine::Vec2(300, 300), i, ids.size(), 20);
-      if (i + 1 < ids.size()) {
-        card->runAction(engine::MoveTo::create(0.3f, to));
-      } else {
-        card->runAction(
-            engine::Sequence::create(engine::MoveTo::create(0.3f, to),
-                                     engine::CallFunc::create([this] { skeleton.table.endLocalThrow(); })));
-      }
-    }
+    skeleton.table.throwRow(flights(ids, hand[0]->getPosition(), 1.f), ids.size(), engine::Vec2(300, 300), 20,
+                            0.05f, [this] { skeleton.table.endLocalThrow(); });
+  }
+  // Another seat's cards fly from its card back.
+  void throwSeatCards(int seat, const std::vector<int>& ids) {
+    skeleton.table.prepareForThrow();
+    skeleton.table.throwRow(flights(ids, backs[static_cast<size_t>(seat)]->getPosition(), 0.f), ids.size(),
+                            engine::Vec2(300, 300), 20, 0.05f, [this, seat] { landedSeats.push_back(seat); });
+  }
+  static std::vector<cards::TableCards::Flight> flights(const std::vector<int>& ids, const engine::Vec2& from,
+                                                        float scale) {
+    std::vector<cards::TableCards::Flight> out;
+    for (size_t i = 0; i < ids.size(); ++i)
+      out.push_back({"card_" + std::to_string(ids[i]) + ".png", from, scale, i, 0.3f});
+    return out;
   }
 
   cards::RoomSkeleton skeleton{"fake."};
@@ -143,6 +145,7 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
   engine::Sprite* deck = nullptr;
   int opened = 0;
   std::vector<std::string> clicks;
+  std::vector<int> landedSeats;
 
  protected:
   bool init(const std::string& joinJson) {
@@ -376,12 +379,24 @@ TEST_F(CardRoomSkeletonTest, ARestartWhileMyThrowFliesEmptiesTheTableAndGivesThe
   harness.tapNode(room->skeleton.header.getBackButton());
   EXPECT_EQ(room->clicks, std::vector<std::string>{"back"});
 
-  // A throw that lands frees the touches by itself and its round closes grey.
+  // Another seat's throw cut short never reports its landing.
+  room->throwSeatCards(1, {7, 8, 9});
+  send(66, "");
+  harness.advance(1.f);
+  EXPECT_TRUE(room->landedSeats.empty());
+
+  // Throws that land free the touches by themselves, and the round closes grey.
+  room->throwSeatCards(2, {10, 11});
   room->throwMyCards({6});
   harness.advance(0.4f);
   EXPECT_FALSE(room->skeleton.table.isBusy());
+  EXPECT_EQ(room->landedSeats, std::vector<int>{2});
+  const std::vector<engine::RefPtr<engine::Sprite>>& round = room->skeleton.table.getCurrentRound();
+  ASSERT_EQ(round.size(), 3u);
+  EXPECT_EQ(round[1]->getPosition(), cards::TableCards::rowPosition(engine::Vec2(300, 300), 1, 2, 20));
+  EXPECT_EQ(round[2]->getPosition(), engine::Vec2(300, 300));
   room->skeleton.table.closeRound();
-  ASSERT_EQ(room->skeleton.table.getPreviousRounds().size(), 1u);
+  ASSERT_EQ(room->skeleton.table.getPreviousRounds().size(), 3u);
   EXPECT_EQ(room->skeleton.table.getPreviousRounds()[0]->getColor(), engine::Color3B(64, 65, 66));
 }
 
