@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -126,6 +127,11 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void onExit() override;
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
+  // The room's touch call-backs: through the card rooms' touch list.
+  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
  private:
   // ---- entry and layout (TLMNRoomSceneGui.cpp)

@@ -169,9 +169,30 @@ void TLMNRoomScene::createHand() {
 void TLMNRoomScene::createTouchListener() {
   // The buttons the finger finds first, in this order.
   registeredButtons = {getBackButton(), getChatButton(), passButton, playButton, getStartButton()};
-  skeleton.touches.listenOn(
-      this, typeName(), [this](const engine::Vec2& point) { return getTouchSprite(point); },
+  skeleton.touches.setUp(
+      typeName(), [this](const engine::Vec2& point) { return getTouchSprite(point); },
       [this](engine::Node* node) { dispatchTouch(node); }, [this] { return isTouchEnabled(); });
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+  listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+  listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                this);
+}
+
+bool TLMNRoomScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  return skeleton.touches.began(touch);
+}
+void TLMNRoomScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+  skeleton.touches.moved(touch);
+}
+void TLMNRoomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  skeleton.touches.ended(touch);
+}
+void TLMNRoomScene::onTouchCancelled(engine::Touch*, engine::Event*) {
+  skeleton.touches.cancelled();
 }
 
 }  // namespace TienLenMienNam
