@@ -25,6 +25,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/MessageBoxLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
@@ -91,14 +92,21 @@ inline void start() {
   factory.createLoginScene = [](bool) { return Screen::createScene(); };
   factory.createLobbyScene = [](int) { return Screen::createScene(); };
   factory.createBauCuaLobbyScene = [] { return Screen::createScene(); };
-  factory.createRoomScene = [](int, const std::string&) { return Screen::createScene(); };
   factory.createShoppingScene = [](int) { return Screen::createScene(); };
   factory.createRegisterPlayerNameLayer = [](RegisterNameDelegate*) -> engine::Node* {
     return engine::Node::createNode<Dialog>();
   };
   factory.onErrorWhileRegisterPlayerName = [](engine::Node*, const char*) {};
-  factory.roomPingCommand = [](GameBaseLayer*) { return std::string("tlmn.ping"); };
   setScreenFactory(factory);
+  roomRegistry().clear();
+  for (int gameType : {0, 1, 3, 5, 8}) {
+    RoomEntry entry;
+    entry.createScene = [](const std::string&) { return Screen::createScene(); };
+    entry.isRoom = [](const GameBaseLayer* layer) { return dynamic_cast<const Screen*>(layer) != nullptr; };
+    entry.pingCommand = "tlmn.ping";
+    entry.leavesServerInBackground = false;
+    roomRegistry().add(gameType, entry);
+  }
   installFrameworkHooks();
 
   director->runWithScene(Screen::createScene());
@@ -112,6 +120,7 @@ inline void stop() {
   engine::AutoreleasePool::drain();
   GameBaseLayer::resetLoginStateForTesting();
   setScreenFactory(ScreenFactory());
+  roomRegistry().clear();
   CommonFunction::resetForTesting();
   engine::HttpClient::getInstance()->reset();
   engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();

@@ -2,12 +2,14 @@
 
 #include "account/AccountWiring.h"
 #include "core/AppLifecycle.h"
+#include "core/GameTypes.h"
 #include "framework/FrameworkStartup.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
-#include "games/tienlen/TLMNRoomRegistration.h"
+#include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
 
 namespace app {
@@ -17,10 +19,11 @@ void wireApplication() {
   // One line per subsystem: each fills its own slots of the factory and the lifecycle.
   RegisterPlayerNameLayer::installInto(screenFactory());
   lobby::installLobbyScreens(screenFactory(), screens);
-  TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
   BauCua::registerBauCua(screenFactory(), screens);
   taixiu::registerTaiXiuRecords(screenFactory());
   account::registerAccountScreens(screenFactory());
+  // One line per room.
+  roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 
 void attachHttpClientToDirector() {
@@ -14,6 +15,11 @@ void attachHttpClientToDirector() {
 }
 
 void installFrameworkHooks(AppLifecycleScreens screens) {
+  // The registered rooms that leave the game server in the background, besides what the
+  // caller already named.
+  screens.isConnectedRoom = [other = std::move(screens.isConnectedRoom)](GameBaseLayer* layer) {
+    return roomRegistry().leavesServerInBackground(layer) || (other && other(layer));
+  };
   if (!screens.clearUserInfo) screens.clearUserInfo = [] { GameBaseLayer::clearUserInfo(); };
   if (!screens.showLoadingIndicator) {
     screens.showLoadingIndicator = [](GameBaseLayer* layer) {

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transition.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 
 GameBaseLayer::~GameBaseLayer() {
@@ -29,7 +30,7 @@ bool GameBaseLayer::init() {
   gameMessageListener = nullptr;
   taiXiuIcon = nullptr;
   taiXiuLayer = nullptr;
-  if (screenFactory().createTaiXiuGame) screenFactory().createTaiXiuGame(this);
+  if (screenFactory().createTaiXiuGame && roomRegistry().mayShowTaiXiuIcon(this)) screenFactory().createTaiXiuGame(this);
   createGlobalCustomListener();
   return true;
 }

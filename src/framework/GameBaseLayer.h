@@ -201,6 +201,10 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   void setTaiXiuIcon(engine::Node* icon) { taiXiuIcon = icon; }
   engine::Node* getTaiXiuLayer() const { return taiXiuLayer; }
   void setTaiXiuLayer(engine::Node* table) { taiXiuLayer = table; }
+  // Opens the Tài Xỉu table over this screen (card rooms pass their room price, others 0)
+  // and refreshes its money: through the screen factory's Tài Xỉu slots, nothing when empty.
+  void showTaiXiuGameLayer(int roomPrice);
+  void updateMyMoneyForTaiXiuGame();
 
   engine::Node* getRegisterPlayerNameLayer() const { return registerPlayerNameLayer; }
   const std::string& getForceUpdateUrl() const { return forceUpdateUrl; }

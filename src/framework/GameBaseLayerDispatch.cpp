@@ -207,8 +207,14 @@ void GameBaseLayer::onCloseTaiXiuGame() {
     taiXiuLayer = nullptr;
   }
 }
+void GameBaseLayer::showTaiXiuGameLayer(int roomPrice) {
+  if (screenFactory().openTaiXiuTable) screenFactory().openTaiXiuTable(this, roomPrice);
+}
+void GameBaseLayer::updateMyMoneyForTaiXiuGame() {
+  if (screenFactory().updateTaiXiuMoney) screenFactory().updateTaiXiuMoney(this);
+}
 void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) {
-  if (screenFactory().openTaiXiuTable) screenFactory().openTaiXiuTable(this, 0);
+  showTaiXiuGameLayer(0);
 }
 
 // ---- caches

@@ -15,6 +15,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "model/ApiRequest.h"
 #include "model/AuthenRequest.h"
@@ -258,8 +259,7 @@ void GameBaseLayer::sendPingPackageToZone() {
 }
 
 void GameBaseLayer::sendPingPackageToRoom() {
-  if (!screenFactory().roomPingCommand) return;
-  const std::string command = screenFactory().roomPingCommand(this);
+  const std::string command = roomRegistry().pingCommand(this);
   if (command.empty()) return;
   NativeHelper::sendRoomExtensionRequest(command.c_str(), currentTimeText().c_str());
 }
@@ -368,7 +368,7 @@ void GameBaseLayer::onGameRoomJoin(const char* text) {
     case GAME_TYPE_MAU_BINH:
     case GAME_TYPE_SAM:
     case GAME_TYPE_BAU_CUA:
-      if (screenFactory().createRoomScene) replaceRunningScene(screenFactory().createRoomScene(gameType, text), kSceneFade);
+      if (roomRegistry().find(gameType)) replaceRunningScene(roomRegistry().createScene(gameType, text), kSceneFade);
       break;
     default: break;  // a game without a room
   }

@@ -1,6 +1,6 @@
 #pragma once
 // What the base screen needs from the layers above it: the screens it opens when events
-// arrive, the player-name dialog, the run-time type questions about rooms, and the records
+// arrive (the rooms are in RoomRegistry), the player-name dialog, the Tài Xỉu overlay, and the records
 // of later subsystems it holds for everybody. src/app fills the slots at start-up; tests
 // install stand-ins. An empty slot means "not available": the base does nothing for it.
 #include <json/json.h>
@@ -22,9 +22,6 @@ struct ScreenFactory {
   // -1 opens the list of games; any other type that game's lobby with its room tabs.
   std::function<engine::Scene*(int gameType)> createLobbyScene;
   std::function<engine::Scene*()> createBauCuaLobbyScene;
-  // The room of a game type (0, 1, 3, 5, 8) made from the whole room-join text; null for
-  // a game type without a room.
-  std::function<engine::Scene*(int gameType, const std::string& roomJson)> createRoomScene;
   std::function<engine::Scene*(int gameType)> createShoppingScene;
   // The account screens opened from a lobby of this game type (8: the Bầu Cua lobby), the
   // one they return to.
@@ -38,9 +35,6 @@ struct ScreenFactory {
   std::function<void(engine::Node* dialog, const char* message)> onErrorWhileRegisterPlayerName;
 
   // ---- run-time types of the screens above
-  // The room ping command of a room layer ("tala.ping", "sam.ping", "tlmn.ping",
-  // "baucua.ping", "mb.ping"); "" for every other layer.
-  std::function<std::string(GameBaseLayer* layer)> roomPingCommand;
   // Adds the floating Tài Xỉu icon to the lobbies and the rooms that show it.
   std::function<void(GameBaseLayer* layer)> createTaiXiuGame;
   // Whether this layer hands custom errors to a pushed screen (a cash-out screen that is
@@ -58,8 +52,11 @@ struct ScreenFactory {
   // Events 80 and 81 reaching a layer: hands the link to its events popup (child with tag
   // 3001), when it has one.
   std::function<void(GameBaseLayer* layer, const char* url, bool loaded)> forwardImageToEventBox;
+  // ---- the Tài Xỉu overlay: the one way every lobby and room reaches it
   // Opens the Tài Xỉu table over the layer; card rooms pass their room price, others 0.
   std::function<void(GameBaseLayer* layer, int roomPrice)> openTaiXiuTable;
+  // Refreshes the money shown by the layer's open Tài Xỉu table.
+  std::function<void(GameBaseLayer* layer)> updateTaiXiuMoney;
   // Game events 106 to 110: the Tài Xỉu record and the open table.
   std::function<void(GameBaseLayer* layer, int eventId, const char* text)> onTaiXiuEvent;
 };

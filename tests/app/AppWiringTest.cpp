@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppWiring.h"
+#include "core/GameTypes.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "framework/lobbykit/LobbySeams.h"
 
@@ -14,7 +16,6 @@ TEST(AppWiring, FillsTheScreensOfTheLogInRoad) {
   EXPECT_TRUE(static_cast<bool>(factory.createLobbyScene));
   EXPECT_TRUE(static_cast<bool>(factory.createBauCuaLobbyScene));
   EXPECT_TRUE(static_cast<bool>(factory.reloadListBauCuaRoomInfo));
-  EXPECT_TRUE(static_cast<bool>(factory.createRoomScene));
   EXPECT_TRUE(static_cast<bool>(factory.createRegisterPlayerNameLayer));
   EXPECT_TRUE(static_cast<bool>(factory.onErrorWhileRegisterPlayerName));
   // The lobbies' account buttons.
@@ -22,8 +23,14 @@ TEST(AppWiring, FillsTheScreensOfTheLogInRoad) {
   EXPECT_TRUE(static_cast<bool>(factory.createCashOutScene));
   EXPECT_TRUE(static_cast<bool>(factory.createExchangeScene));
   EXPECT_TRUE(static_cast<bool>(lobbykit::lobbySeams().createAccountScene));
+  const RoomEntry* tienLen = roomRegistry().find(GAME_TYPE_TIEN_LEN_MIEN_NAM);
+  ASSERT_NE(tienLen, nullptr);
+  EXPECT_EQ(tienLen->pingCommand, "tlmn.ping");
+  EXPECT_TRUE(tienLen->leavesServerInBackground);
+  EXPECT_TRUE(tienLen->showsTaiXiuIcon);
   setScreenFactory(ScreenFactory());
   lobbykit::setLobbySeams(lobbykit::LobbySeams());
+  roomRegistry().clear();
 }
 
 }  // namespace

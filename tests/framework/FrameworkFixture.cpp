@@ -14,6 +14,7 @@
 #include "engine/Transition.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/MessageBoxLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
@@ -55,10 +56,6 @@ void FrameworkTest::SetUp() {
     lobbyScenes.push_back(8);
     return StandInScreen::createScene("baucua lobby");
   };
-  factory.createRoomScene = [this](int gameType, const std::string& json) {
-    roomScenes.push_back(std::to_string(gameType) + "|" + json);
-    return StandInScreen::createScene("room " + std::to_string(gameType));
-  };
   factory.createShoppingScene = [this](int gameType) {
     shoppingScenes.push_back(gameType);
     return StandInScreen::createScene("shop");
@@ -69,15 +66,31 @@ void FrameworkTest::SetUp() {
   factory.onErrorWhileRegisterPlayerName = [this](engine::Node*, const char* message) {
     playerNameErrors.push_back(message);
   };
-  factory.roomPingCommand = [](GameBaseLayer* layer) -> std::string {
-    auto* screen = dynamic_cast<StandInScreen*>(layer);
-    return screen && screen->name.rfind("room 1", 0) == 0 ? "tlmn.ping" : "";
-  };
   setScreenFactory(factory);
+  roomRegistry().clear();
+  for (int gameType : {0, 1, 3, 5, 8}) {
+    RoomEntry entry;
+    const std::string name = "room " + std::to_string(gameType);
+    entry.createScene = [this, gameType, name](const std::string& json) {
+      roomScenes.push_back(std::to_string(gameType) + "|" + json);
+      return StandInScreen::createScene(name);
+    };
+    entry.isRoom = [name](const GameBaseLayer* layer) {
+      auto* screen = dynamic_cast<const StandInScreen*>(layer);
+      return screen && screen->name == name;
+    };
+    entry.pingCommand = gameType == 1 ? "tlmn.ping" : "";
+    // The hooks tests name the connected rooms themselves.
+    entry.leavesServerInBackground = false;
+    roomRegistry().add(gameType, entry);
+  }
   installFrameworkHooks();
 }
 
-void FrameworkTest::TearDown() { testsupport::endScreenTest(); }
+void FrameworkTest::TearDown() {
+  roomRegistry().clear();
+  testsupport::endScreenTest();
+}
 
 StandInScreen* FrameworkTest::runScreen(const std::string& name) {
   engine::Scene* scene = StandInScreen::createScene(name);

@@ -63,14 +63,15 @@ engine::Node* TouchList::nodeAt(const engine::Vec2& world) const {
   return nullptr;
 }
 
-void TouchList::tint(const engine::Node* node, const engine::Color3B& color) const {
+void TouchList::tint(engine::Node* node, const engine::Color3B& color) const {
   const Entry* entry = find(node);
-  if (entry && entry->tint) GameUtils::applyColorEffect(entry->node.get(), color);
+  // A picked node outside the list is tinted like any button.
+  if (entry ? entry->tint : picker_ != nullptr) GameUtils::applyColorEffect(node, color);
 }
 
 engine::Node* TouchList::press(const engine::Vec2& world) {
   cancel();
-  engine::Node* node = nodeAt(world);
+  engine::Node* node = picker_ ? picker_(world) : nodeAt(world);
   if (node) {
     pressed_ = node;
     tint(node, kPressedTint);

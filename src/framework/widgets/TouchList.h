@@ -8,6 +8,7 @@
 // list keeps its nodes alive, so a node removed from the scene elsewhere is never a
 // dangling entry.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -47,6 +48,11 @@ class TouchList {
 
   // The first node under the point, or null.
   engine::Node* nodeAt(const engine::Vec2& world) const;
+  // A screen whose touchable nodes depend on its state picks the node under the finger
+  // itself (null: none); the list still tints, releases and holds the node it picked.
+  void setPicker(std::function<engine::Node*(const engine::Vec2& world)> picker) {
+    picker_ = std::move(picker);
+  }
   static bool hits(const engine::Node* node, const engine::Vec2& world);
 
   // Gives the owner a swallowing touch listener that claims every touch, drives this list
@@ -62,10 +68,11 @@ class TouchList {
     bool tint = true;
   };
   const Entry* find(const engine::Node* node) const;
-  void tint(const engine::Node* node, const engine::Color3B& color) const;
+  void tint(engine::Node* node, const engine::Color3B& color) const;
 
   std::vector<Entry> entries_;
   engine::RefPtr<engine::Node> pressed_;
+  std::function<engine::Node*(const engine::Vec2&)> picker_;
 };
 
 }  // namespace widgets

@@ -1,45 +1,9 @@
 #pragma once
-// One face-up card slot: a hand slot or a slot of another seat's open-card row. The card
-// picture is a sibling sprite in the slot's parent (so a selected card can rise above its
-// place while the slot keeps it), created on first use.
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "games/cards/CardSlot.h"
-#include "model/Card.h"
+// The card slot of the Tiến Lên room: the card rooms' shared slot.
+#include "games/cards/OpenCardNode.h"
 
 namespace TienLenMienNam {
 
-class OpenCardNode : public engine::Node, public cards::CardSlotView {
- public:
-  static constexpr int TAG_SELECT_MOVE = 1;
-
-  static OpenCardNode* create(float cardScale);
-  const char* typeName() const override { return "OpenCardNode"; }
-
-  void displayForCard(Card* card) override;
-  void setIsSelected(bool selected) override;
-  Card* getCard() const { return card; }
-  engine::Sprite* getCardSprite() const { return cardSprite; }
-  bool isSelected() const { return selected; }
-  void setCardGray(bool gray);
-  bool isCardGray() const { return gray; }
-
-  void setPosition(const engine::Vec2& position) override;
-  using engine::Node::setPosition;
-
-  OpenCardNode() = default;
-  ~OpenCardNode() override;
-
- private:
-  void ensureCardSprite();
-  void applyTint();
-
-  float cardScale = 1.f;
-  Card* card = nullptr;
-  engine::Sprite* cardSprite = nullptr;  // retained; a child of the slot's parent
-  engine::Node* tapPoint = nullptr;      // a child of the card sprite
-  bool selected = false;
-  bool gray = false;
-};
+using OpenCardNode = cards::OpenCardNode;
 
 }  // namespace TienLenMienNam

@@ -1,48 +1,24 @@
 #pragma once
-// The labelled play and pass buttons: a picture with a text, an enabled flag (a disabled
-// button is grey and never reacts) and an active sign over its top.
+// The Tiến Lên room's play and pass buttons and the card backs of the other seats: the
+// card rooms' shared widgets under this game's names.
 #include <string>
 
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "games/cards/RoomButton.h"
 
 namespace TienLenMienNam {
 
-class TLMNButtonSprite : public engine::Sprite {
+class TLMNButtonSprite : public cards::RoomButton {
  public:
-  static TLMNButtonSprite* create(const std::string& picture, const std::string& text);
+  static TLMNButtonSprite* create(const std::string& picture, const std::string& text) {
+    return cards::RoomButton::create<TLMNButtonSprite>(picture, text);
+  }
   const char* typeName() const override { return "TLMNButtonSprite"; }
-
-  bool isEnable() const { return enabled; }
-  void setIsEnable(bool enable);
-  void setShowActiveSign(bool show);
-  bool isActiveSignShown() const { return activeSign && activeSign->isVisible(); }
-  engine::Label* getTextLabel() const { return textLabel; }
-
-  TLMNButtonSprite() = default;
-
- private:
-  bool enabled = false;
-  engine::Sprite* activeSign = nullptr;
-  engine::Label* textLabel = nullptr;
 };
 
-class TLMNHiddenCardSprite : public engine::Sprite {
+class TLMNHiddenCardSprite : public cards::HiddenCardSprite {
  public:
-  static TLMNHiddenCardSprite* create();
+  static TLMNHiddenCardSprite* create() { return cards::HiddenCardSprite::create<TLMNHiddenCardSprite>(); }
   const char* typeName() const override { return "TLMNHiddenCardSprite"; }
-
-  void increase() { setRemainCards(count + 1); }
-  void setRemainCards(int n);
-  int getRemainCards() const { return count; }
-  engine::Label* getCountLabel() const { return countLabel; }
-
-  TLMNHiddenCardSprite() = default;
-
- private:
-  int count = 0;
-  engine::Sprite* badge = nullptr;
-  engine::Label* countLabel = nullptr;
 };
 
 }  // namespace TienLenMienNam

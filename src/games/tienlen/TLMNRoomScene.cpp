@@ -4,6 +4,7 @@
 
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
@@ -11,31 +12,21 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
-#include "games/cards/RecordReading.h"
-#include "games/tienlen/CommonConstant.h"
-#include "games/tienlen/OpenCardNode.h"
-#include "games/tienlen/PlayerInfoSprite.h"
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
-#include "games/tienlen/RoomSharedWidgets.h"
+#include "games/tienlen/CommonConstant.h"
+#include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
-#include "core/JsonRead.h"
 #include "model/PlayerInfo.h"
 #include "model/PlayerManager.h"
 #include "model/PublicUserProfile.h"
-#include "model/RoomConfig.h"
 
 namespace TienLenMienNam {
 
 namespace {
 
-const engine::Color3B kPressedTint(128, 128, 128);
-const char* const kCountDownKey = "startCountDown";
 const char* const kGameResultKey = "processShowGameResult";
-const char* const kExitAnswerKey = "registerExitAnswer";
-// An exit registration the server has not answered within this time is taken as lost.
-constexpr float kExitAnswerTimeout = 10.f;
 
 // Unpacks a compressed payload; false when it is not Base64 of a whole zlib stream.
 bool unpack(const char* text, std::string& out) {
@@ -69,11 +60,13 @@ TLMNRoomScene* TLMNRoomScene::create(const std::string& roomJson) {
   return room;
 }
 
+RoomEntry TLMNRoomScene::roomEntry() {
+  return RoomEntry::of<TLMNRoomScene>(PING_COMMAND, true, true);
+}
+
 TLMNRoomScene::~TLMNRoomScene() {
   if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
-  for (engine::Sprite* card : currentRoundCards) card->release();
-  for (engine::Sprite* card : previousRoundCards) card->release();
-  for (engine::Sprite* card : dealtHandCards) card->release();
+  skeleton.deal.stopSound();
   delete privateCardManager;
   delete cardManager;
   delete playerManager;
@@ -81,15 +74,17 @@ TLMNRoomScene::~TLMNRoomScene() {
 
 bool TLMNRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
-  countDown = 0;
-  started = dealing = exitRegistered = exitRequestInFlight = false;
-  pressedNode = nullptr;
+  started = false;
+  instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
   playerManager = new PlayerManager();
   cardManager = new CardManager();
   privateCardManager = new PrivateCardManager();
-  privateCardManager->setErrorReporter([this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
-  parseInitRoomInfo(roomJson);
-  createChatPanel();
+  privateCardManager->setErrorReporter(
+      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
+  // Without its configuration the room has no prices to play for. The header stands either
+  // way, so a later exit answer still has its button.
+  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
+    showSystemErrorAndLogOut(-1, "Wrong init game room information");
   setCardMetrics();
   createGUI();
   createTouchListener();
@@ -103,6 +98,7 @@ void TLMNRoomScene::onEnter() {
 
 void TLMNRoomScene::onExit() {
   if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  skeleton.leave();
   GameBaseLayer::onExit();
 }
 
@@ -115,7 +111,7 @@ void TLMNRoomScene::onEnterTransitionDidFinish() {
 
 void TLMNRoomScene::onExitTransitionDidStart() {
   GameBaseLayer::onExitTransitionDidStart();
-  stopDealSound();
+  skeleton.deal.stopSound();
 }
 
 // ---- small helpers
@@ -126,10 +122,8 @@ int64_t TLMNRoomScene::myPlayerId() const {
 }
 
 bool TLMNRoomScene::playersHoldMe() const {
-  return playerManager->getPlayerIndexByPlayerId(static_cast<int32_t>(myPlayerId())) >= 0;
+  return skeleton.seats.seatOf(*playerManager, myPlayerId()) >= 0;
 }
-
-bool TLMNRoomScene::isTouchEnabled() const { return touchListener && touchListener->isEnabled(); }
 
 void TLMNRoomScene::hidePlayButtons() {
   playButton->setVisible(false);
@@ -157,24 +151,21 @@ void TLMNRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
     return;
   }
-  // Every widget is bound again: the list replaced the records the widgets showed.
-  const std::vector<PlayerInfo*>& players = playerManager->getListPlayers();
-  for (size_t i = 0; i < seatWidgets.size(); ++i) {
-    if (i < players.size())
-      seatWidgets[i]->displayForProfileInfo(players[i], static_cast<int>(i));
-    else
-      seatWidgets[i]->clearPlayer();
-  }
+  skeleton.seats.bind(*playerManager);
 }
 
 void TLMNRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   std::string json;
   const bool unpacked = unpack(text, json);
   engine::log("TLMNRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
-  if (!unpacked || !cardManager->reSynchronize(json, myPlayerId()) || cardManager->getListPlayerCards().empty()) {
+  // A board without seats reads: only the deal needs them.
+  if (!unpacked || !cardManager->reSynchronize(json, myPlayerId())) {
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
     return;
   }
+  instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
+  // A waiting board starts a new game's table: nothing of the old one still flies.
+  if (cardManager->getState() == 0) skeleton.table.endLocalThrow();
   updateDisplayBoardGameData();
 }
 
@@ -188,22 +179,27 @@ void TLMNRoomScene::onReceivedPrivateCards(const char* text) {
   privateCardManager->deselectAllCards();
   playDeliveringInitCardEffect();
   const int active = cardManager->getTotalActiveUsers();
+  const cards::RoomValues& values = skeleton.join.room;
   const std::string action =
-      format("%s_%i", moneyType == 1 ? "VIP" : "Basic", roomConfig ? static_cast<int>(roomConfig->getPrice()) : 0);
-  NativeHelper::sendGoogleAnalyticsEvent("TLMNRoomScene", action.c_str(), format("Players_%i", active).c_str(), 1);
+      format("%s_%i", skeleton.join.moneyType == 1 ? "VIP" : "Basic", static_cast<int>(values.price));
+  NativeHelper::sendGoogleAnalyticsEvent("TLMNRoomScene", action.c_str(),
+                                         format("Players_%i", active).c_str(), 1);
   NativeHelper::sendGoogleAnalyticsEvent("TLMNRoomScene", action.c_str(), "ActivePlayer", active);
 }
 
 void TLMNRoomScene::onRestartNewGame() {
   engine::log("TLMNRoomScene::onRestartNewGame");
   started = false;
+  // The table empties and a running deal stops: cards in flight never land, so the touches
+  // and the deal sound they held come back here.
+  skeleton.restart();
+  deck->setVisible(false);
+  instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
   for (TLMNHiddenCardSprite* back : cardBacks) {
     back->setRemainCards(0);
     back->setVisible(false);
   }
   privateCardManager->resetAllData();
-  clearTableCards();
-  deck->setVisible(false);
   hideActionButtons();
   privateCardManager->deselectAllCards();
   for (size_t seat = 1; seat < openCardRows.size(); ++seat)
@@ -219,73 +215,23 @@ void TLMNRoomScene::onRestartNewGame() {
 }
 
 void TLMNRoomScene::onReceivedPublicMessage(const char* text) {
-  Json::Value root;
-  if (!cards::parseObject(text ? text : "", root)) return;
-  jsonread::Reader reader(root);
-  int msgType = 0;
-  reader.read("msgType", msgType, 0);
-  if (!reader.ok()) return;
-  // The id is written as text; a number is taken as well.
-  const Json::Value& id = root["playerId"];
-  int64_t claimed = 0;
-  if (id.isString())
-    claimed = GameUtils::convertStringToLong(id.asString());
-  else if (id.isIntegral())
-    claimed = id.asInt64();
-  else
-    return;
-  int64_t sender = claimed;
-  // The Java part stamps the game server's sender of the message as "senderId"; the body's
-  // "playerId" is written by the sending client and must agree with it.
-  if (root.isMember("senderId")) {
-    const Json::Value& stamp = root["senderId"];
-    if (stamp.isIntegral())
-      sender = stamp.asInt64();
-    else if (stamp.isString())
-      sender = GameUtils::convertStringToLong(stamp.asString());
-    else
-      return;
-    if (sender != claimed) return;
-  }
-  const int seat = playerManager->getPlayerIndexByPlayerId(static_cast<int32_t>(sender));
-  if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
-  if (msgType == 1) {
-    int emotion = -1;
-    reader.read("emotionId", emotion, -1);
-    if (reader.ok() && emotion >= 0) seatWidgets[static_cast<size_t>(seat)]->showEmotion(emotion);
-  } else if (msgType == 2) {
-    std::string message;
-    reader.read("msg", message, "");
-    if (reader.ok() && !message.empty()) seatWidgets[static_cast<size_t>(seat)]->showChatMessage(message);
-  }
+  skeleton.seats.routeChat(text, *playerManager);
 }
 
 bool TLMNRoomScene::onReceivedRegisterExit(const char* text) {
-  Json::Value answer;
-  const bool readable = cards::parseObject(text ? text : "", answer);
   const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  unschedule(kExitAnswerKey);
-  exitRequestInFlight = false;
-  if (!readable) return false;  // the base has shown the error
-  // The server's answer is the state: a refused request leaves the player seated.
-  exitRegistered = registered;
-  applyExitButtonPicture();
-  showToasMessage(registered ? "Đăng ký rời phòng thành công" : "Huỷ đăng ký rời phòng");
+  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
   return registered;
 }
 
 void TLMNRoomScene::refreshMoney() {
-  const int seat = playerManager->getPlayerIndexByPlayerId(static_cast<int32_t>(myPlayerId()));
-  if (seat < 0) return;
-  PlayerInfo* mine = playerManager->getListPlayers()[static_cast<size_t>(seat)];
-  mine->synchronizeMyMoney(getPublicUserProfile());
-  if (seat == 0) seatWidgets[0]->displayForProfileInfo(mine, 0);
+  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
 }
 
 void TLMNRoomScene::onChangePublicProfileInfo(const char* text) {
   GameBaseLayer::onChangePublicProfileInfo(text);
   refreshMoney();
-  if (roomSharedWidgets().updateMyMoneyForTaiXiuGame) roomSharedWidgets().updateMyMoneyForTaiXiuGame(this);
+  updateMyMoneyForTaiXiuGame();
 }
 
 void TLMNRoomScene::onCloseTaiXiuGame() {
@@ -293,17 +239,19 @@ void TLMNRoomScene::onCloseTaiXiuGame() {
   refreshMoney();
 }
 
-void TLMNRoomScene::onChangeMyOrderBet() { refreshMoney(); }
+void TLMNRoomScene::onChangeMyOrderBet() {
+  refreshMoney();
+}
 
 void TLMNRoomScene::buttonTaiXiuClicked(engine::Node*) {
-  if (!roomSharedWidgets().showTaiXiuGameLayer) return;
-  const int price = moneyType == 1 && roomConfig ? static_cast<int>(roomConfig->getPrice()) : 0;
-  roomSharedWidgets().showTaiXiuGameLayer(this, price);
+  showTaiXiuGameLayer(skeleton.join.moneyType == 1 ? static_cast<int>(skeleton.join.room.price) : 0);
 }
 
 // ---- chat
 
-void TLMNRoomScene::onSelectEmotion(int emotionId) { PublicChatMessage::sendEmotion(emotionId, myPlayerId()); }
+void TLMNRoomScene::onSelectEmotion(int emotionId) {
+  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
+}
 
 void TLMNRoomScene::onFinishEditChatMessage(const char* text) {
   PublicChatMessage::sendText(text ? text : "", myPlayerId());
@@ -314,12 +262,12 @@ void TLMNRoomScene::onFinishEditChatMessage(const char* text) {
 void TLMNRoomScene::updateDisplayBoardGameData() {
   const int state = cardManager->getState();
   if (state == 0) {
-    if (playersHoldMe()) {
-      countDown = cardManager->getCountDownTime();
-      updateStartStatus(playerManager->checkPlayerIsRoomOwner(static_cast<int32_t>(myPlayerId())),
-                        playerManager->getTotalUsers());
+    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
+    if (mine >= 0) {
+      const bool owner = playerManager->getListPlayers()[static_cast<size_t>(mine)]->isRoomOwner();
+      skeleton.start.update(owner, playerManager->getTotalUsers(), cardManager->getCountDownTime());
     }
-    for (PlayerInfoSprite* widget : seatWidgets) widget->finishShowResultEffect();
+    skeleton.seats.finishResults();
     return;
   }
   if (state != 1) return;
@@ -327,7 +275,7 @@ void TLMNRoomScene::updateDisplayBoardGameData() {
   if (!started) {
     // The first board of a game only marks the start.
     started = true;
-    hideStartWidgets();
+    skeleton.start.hide();
     return;
   }
   const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
@@ -348,7 +296,7 @@ void TLMNRoomScene::updateDisplayBoardGameData() {
       if (!perfect) {
         updatePlayerProgress();
         if (cardManager->isEndGame()) scheduleGameResult(0.5f);
-      } else if (!dealing) {
+      } else if (!isDealing()) {
         updatePlayerProgress();
       }
     }
@@ -360,11 +308,16 @@ void TLMNRoomScene::representAnotherPlayerAction(int seat) {
   const PlayerCard* record = cardManager->getPlayCard(seat);
   if (!record) return;
   switch (record->getCardAction()) {
-    case ACTION_PLAY_CARDS: throwAnotherCard(seat, flatten(record->getListActionCards())); break;
+    case ACTION_PLAY_CARDS:
+      throwAnotherCard(seat, flatten(record->getListActionCards()));
+      break;
     case ACTION_LEAD_TURN:
     case ACTION_FOLLOW_TURN:
-    case ACTION_PASS: updatePlayerProgress(); break;
-    default: break;
+    case ACTION_PASS:
+      updatePlayerProgress();
+      break;
+    default:
+      break;
   }
 }
 
@@ -372,11 +325,16 @@ void TLMNRoomScene::representMyAction() {
   const PlayerCard* record = cardManager->getMyPlayCard();
   if (!record) return;
   switch (record->getCardAction()) {
-    case ACTION_PLAY_CARDS: throwMyCard(flatten(record->getListActionCards())); break;
+    case ACTION_PLAY_CARDS:
+      throwMyCard(flatten(record->getListActionCards()));
+      break;
     case ACTION_LEAD_TURN:
     case ACTION_FOLLOW_TURN:
-    case ACTION_PASS: updatePlayerProgress(); break;
-    default: break;
+    case ACTION_PASS:
+      updatePlayerProgress();
+      break;
+    default:
+      break;
   }
 }
 
@@ -386,8 +344,11 @@ void TLMNRoomScene::updatePlayerProgress() {
     const PlayerCard* seat = seats[i];
     if (seat->isHoldingUser()) continue;
     if (seat->getCardAction() == ACTION_LEAD_TURN) grayAllThrowCardInRound();
+    // An instant win lays the seat's cards once; the landing refreshes the seats again.
+    const bool throwsInstantWin = seat->getCardAction() == ACTION_PERFECT_WIN && !instantWinThrown[i];
+    if (throwsInstantWin) instantWinThrown[i] = true;
     if (i != 0) {
-      if (seat->getCardAction() == ACTION_PERFECT_WIN) throwAnotherCard(static_cast<int>(i), flatten(seat->getListActionCards()));
+      if (throwsInstantWin) throwAnotherCard(static_cast<int>(i), flatten(seat->getListActionCards()));
       seatWidgets[i]->displayForPlayerCard(seat, nullptr);
       cardBacks[i]->setRemainCards(seat->getRemainCard());
       continue;
@@ -401,56 +362,15 @@ void TLMNRoomScene::updatePlayerProgress() {
       else
         privateCardManager->deselectAllCards();
     }
-    if (seat->getCardAction() == ACTION_PERFECT_WIN) throwMyCard(flatten(seat->getListActionCards()));
+    if (throwsInstantWin) throwMyCard(flatten(seat->getListActionCards()));
   }
-}
-
-// ---- start status and count-down
-
-void TLMNRoomScene::stopCountDown() { unschedule(kCountDownKey); }
-
-void TLMNRoomScene::hideStartWidgets() {
-  stopCountDown();
-  statusText->setVisible(false);
-  countDownLabel->setVisible(false);
-  startButton->setVisible(false);
-}
-
-void TLMNRoomScene::updateStartStatus(bool isOwner, int playerCount) {
-  if (playerCount <= 1) {
-    hideStartWidgets();
-    return;
-  }
-  if (playerCount == 2) {
-    stopCountDown();
-    countDownLabel->setVisible(false);
-    statusText->setString("Xin đợi người khác vào chơi");
-    statusText->setVisible(true);
-    startButton->setVisible(isOwner);
-    return;
-  }
-  statusText->setString("Ván đấu sẽ bắt đầu sau:");
-  statusText->setVisible(true);
-  countDownLabel->setString(format("%i", countDown));
-  countDownLabel->setVisible(true);
-  startButton->setVisible(isOwner);
-  schedule(
-      [this](float) {
-        --countDown;
-        if (countDown >= 1) {
-          countDownLabel->setString(format("%i", countDown));
-        } else {
-          hideStartWidgets();
-        }
-      },
-      1.f, kCountDownKey);
 }
 
 // ---- reconnect and buttons
 
 void TLMNRoomScene::updateReconnectState() {
   started = true;
-  hideStartWidgets();
+  skeleton.start.hide();
   if (cardManager->isEndGame()) {
     hideActionButtons();
   } else {
@@ -485,7 +405,8 @@ void TLMNRoomScene::updateButtonState() {
       playButton->setVisible(true);
       playButton->setIsEnable(true);
       playButton->setShowActiveSign(!selected.empty() &&
-                                    TienLenRules::getCardSetType(TienLenRules::sortByPower(selected)) != CARD_SET_NONE);
+                                    TienLenRules::getCardSetType(TienLenRules::sortByPower(selected)) !=
+                                        CARD_SET_NONE);
       passButton->setVisible(true);
       passButton->setIsEnable(false);
       passButton->setShowActiveSign(false);
@@ -513,7 +434,8 @@ void TLMNRoomScene::updateButtonState() {
 
 bool TLMNRoomScene::canChopOutOfTurn() const {
   return privateCardManager->isHavePokerNextSequence() && !cardManager->isMyTurn() &&
-         cardManager->getLatestPlayerId() != myPlayerId() && cardManager->getLatestCardSetType() != CARD_SET_NONE &&
+         cardManager->getLatestPlayerId() != myPlayerId() &&
+         cardManager->getLatestCardSetType() != CARD_SET_NONE &&
          privateCardManager->checkPokerNextSequenceAttack(cardManager->getListLatestPlayingCards(),
                                                           cardManager->getLatestCardSetType());
 }
@@ -537,7 +459,8 @@ void TLMNRoomScene::sendPlayCard(int action, int setType, const CardList* cards)
     Json::Value& list = body["listCards"];
     for (const Card* card : *cards) list.append(card->getCardId());
   }
-  NativeHelper::sendRoomExtensionRequest(CommonConstant::GAME_CMD_PLAY_CARD, jsonread::writeStyled(body).c_str());
+  NativeHelper::sendRoomExtensionRequest(CommonConstant::GAME_CMD_PLAY_CARD,
+                                         jsonread::writeStyled(body).c_str());
 }
 
 void TLMNRoomScene::buttonPlayClicked() {
@@ -560,8 +483,9 @@ void TLMNRoomScene::buttonPlayClicked() {
   GameUtils::playSoundEffect(SFX_THROW_CARD);
   const CardList sorted = TienLenRules::sortByPower(selected);
   const CARD_SET_TYPE type = TienLenRules::getCardSetType(sorted);
-  if (type != CARD_SET_NONE && TienLenRules::checkCanAttackListCards(cardManager->getListLatestPlayingCards(),
-                                                                     cardManager->getLatestCardSetType(), sorted, type)) {
+  if (type != CARD_SET_NONE &&
+      TienLenRules::checkCanAttackListCards(cardManager->getListLatestPlayingCards(),
+                                            cardManager->getLatestCardSetType(), sorted, type)) {
     sendPlayCard(ACTION_PLAY_CARDS, type, &sorted);
     hidePlayButtons();
   } else {
@@ -577,38 +501,16 @@ void TLMNRoomScene::buttonIgnoreClicked() {
   hidePlayButtons();
 }
 
-void TLMNRoomScene::applyExitButtonPicture() {
-  backButton->setSpriteFrame(exitRegistered ? "exit_btn_select.png" : "exit_btn.png");
-}
-
 void TLMNRoomScene::buttonBackClicked() {
-  if (exitRequestInFlight) return;
-  exitRequestInFlight = true;
-  const bool wanted = !exitRegistered;
-  const bool confirmed = exitRegistered;
-  exitRegistered = wanted;
-  applyExitButtonPicture();
-  Json::Value body(Json::objectValue);
-  body["isRegisterExit"] = wanted;
-  NativeHelper::sendRoomExtensionRequest(CommonConstant::GAME_CMD_REGISTER_TO_EXIT, jsonread::writeStyled(body).c_str());
-  // A lost answer must not lock the button: the last state the server confirmed comes back.
-  scheduleOnce(
-      [this, confirmed](float) {
-        exitRequestInFlight = false;
-        exitRegistered = confirmed;
-        applyExitButtonPicture();
-      },
-      kExitAnswerTimeout, kExitAnswerKey);
+  skeleton.exit.press();
 }
 
 void TLMNRoomScene::buttonMessageClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  if (chatPanel) chatPanel->setVisible(true);
+  skeleton.header.openChat();
 }
 
 void TLMNRoomScene::buttonStartClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  NativeHelper::sendRoomExtensionRequest(CommonConstant::GAME_CMD_START_GAME);
+  skeleton.start.press();
 }
 
 void TLMNRoomScene::buttonReOrderClicked() {
@@ -639,58 +541,33 @@ int TLMNRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
 
 engine::Node* TLMNRoomScene::getTouchSprite(const engine::Vec2& point) const {
   for (engine::Node* button : registeredButtons) {
+    if (!button) continue;
     if (!GameUtils::isTouchOnMe(point, button, 1.f, 1.f)) continue;
     if (auto* labelled = dynamic_cast<TLMNButtonSprite*>(button))
       if (!labelled->isEnable()) return nullptr;
     return button;
   }
   if (taiXiuIcon && GameUtils::isTouchOnMe(point, taiXiuIcon, 1.f, 1.f)) return taiXiuIcon;
-  if (cardManager->getState() == 1 && GameUtils::isTouchOnMe(point, reorderButton, 1.f, 1.f)) return reorderButton;
-  if (cardManager->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f)) return playButton;
-  const int slot = privateCardManager->getTouchPrivateCard(
-      [&](int index) { return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f); });
+  if (cardManager->getState() == 1 && GameUtils::isTouchOnMe(point, reorderButton, 1.f, 1.f))
+    return reorderButton;
+  if (cardManager->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f))
+    return playButton;
+  const int slot = privateCardManager->getTouchPrivateCard([&](int index) {
+    return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
+  });
   if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
   for (PlayerInfoSprite* widget : seatWidgets)
     if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
   return nullptr;
 }
 
-void TLMNRoomScene::setPressedTint(engine::Node* node, bool pressed) {
-  if (!node) return;
-  if (pressed) {
-    GameUtils::applyColorEffect(node, kPressedTint);
-  } else if (auto* labelled = dynamic_cast<TLMNButtonSprite*>(node)) {
-    labelled->setIsEnable(labelled->isEnable());
-  } else {
-    GameUtils::applyColorEffect(node, engine::Color3B::white());
-  }
-}
-
-bool TLMNRoomScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
-  engine::log("TLMNRoomScene::onTouchBegan - START");
-  setPressedTint(pressedNode, false);
-  pressedNode = getTouchSprite(touch->getLocation());
-  setPressedTint(pressedNode, true);
-  engine::log("TLMNRoomScene::onTouchBegan - END");
-  return true;
-}
-
-void TLMNRoomScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-  engine::log("TLMNRoomScene::onTouchMoved - START");
-  if (pressedNode && !GameUtils::isTouchOnMe(touch->getLocation(), pressedNode, 1.f, 1.f)) {
-    setPressedTint(pressedNode, false);
-    pressedNode = nullptr;
-  }
-  engine::log("TLMNRoomScene::onTouchMoved - END");
-}
-
 void TLMNRoomScene::dispatchTouch(engine::Node* node) {
-  if (node == backButton) {
+  if (node == getBackButton()) {
     GameUtils::playSoundEffect(SFX_BACK);
     buttonBackClicked();
-  } else if (node == chatButton) {
+  } else if (node == getChatButton()) {
     buttonMessageClicked();
-  } else if (node == startButton) {
+  } else if (node == getStartButton()) {
     buttonStartClicked();
   } else if (node == reorderButton) {
     buttonReOrderClicked();
@@ -706,28 +583,6 @@ void TLMNRoomScene::dispatchTouch(engine::Node* node) {
     const int slot = handSlotOfSprite(node);
     if (slot >= 0) buttonPrivateCardClicked(slot);
   }
-}
-
-void TLMNRoomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
-  engine::log("TLMNRoomScene::onTouchEnded - START");
-  engine::Node* node = pressedNode;
-  pressedNode = nullptr;
-  if (node && GameUtils::isTouchOnMe(touch->getLocation(), node, 1.f, 1.f)) {
-    node->retain();
-    dispatchTouch(node);
-    setPressedTint(node, false);
-    node->release();
-  } else {
-    setPressedTint(node, false);
-  }
-  engine::log("TLMNRoomScene::onTouchEnded - END");
-}
-
-void TLMNRoomScene::onTouchCancelled(engine::Touch*, engine::Event*) {
-  engine::log("TLMNRoomScene::onTouchCancelled - START");
-  setPressedTint(pressedNode, false);
-  pressedNode = nullptr;
-  engine::log("TLMNRoomScene::onTouchCancelled - END");
 }
 
 // ---- results
@@ -752,10 +607,12 @@ void TLMNRoomScene::processShowGameResult() {
       for (size_t k = 0; k < row.size(); ++k) row[k]->displayForCard(k < dust.size() ? dust[k] : nullptr);
       cardBacks[i]->setVisible(false);
     } else if (!seat->isSpectator()) {
-      const EFFECT_TYPE effect = CommonConstant::getEffectType(seat->getRank(), seat->getCardAction(), seat->getPerfectType());
+      const EFFECT_TYPE effect =
+          CommonConstant::getEffectType(seat->getRank(), seat->getCardAction(), seat->getPerfectType());
       if (engine::Node* result = ResultLayer::create(effect)) {
         addChild(result, Z_RESULT_LAYER);
-        result->runAction(engine::Sequence::create(engine::DelayTime::create(5.f), engine::RemoveSelf::create()));
+        result->runAction(
+            engine::Sequence::create(engine::DelayTime::create(5.f), engine::RemoveSelf::create()));
       }
       privateCardManager->deselectAllCards();
     }
@@ -771,6 +628,8 @@ void TLMNRoomScene::resetAllPlayerInfoSprite() {
   for (PlayerInfoSprite* widget : seatWidgets) widget->resetPlayerState();
 }
 
-void TLMNRoomScene::finishActionProgressTimer() { hidePlayButtons(); }
+void TLMNRoomScene::finishActionProgressTimer() {
+  hidePlayButtons();
+}
 
 }  // namespace TienLenMienNam

@@ -5,6 +5,10 @@
 // before sending them, and sends the table commands, chat and exit registration. The
 // server deals, keeps the turn, judges every play and settles the money.
 //
+// What every card room repeats (header, chat, exit registration, start widgets, seat
+// binding, the cards on the table, the deal, the touches) is the skeleton member; the room
+// keeps Tiến Lên's rules, board handling, buttons and layout.
+//
 // Sources: TLMNRoomScene.cpp (entry, events, state machine, commands, touches),
 // TLMNRoomSceneGui.cpp (layout of the table), TLMNRoomSceneEffects.cpp (deal, throws,
 // effects, money labels and results).
@@ -14,19 +18,21 @@
 
 #include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomSkeleton.h"
 #include "games/tienlen/CardManager.h"
+#include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PrivateCardManager.h"
 
 class PlayerManager;
-class RoomConfig;
 
 namespace TienLenMienNam {
 
-class OpenCardNode;
 class PlayerInfoSprite;
 class TLMNButtonSprite;
 class TLMNHiddenCardSprite;
@@ -37,11 +43,14 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr int Z_RESULT_LAYER = 10;
   static constexpr int Z_PROFILE = 9;
   static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+  static constexpr const char* COMMAND_PREFIX = "tlmn.";
   static constexpr const char* PING_COMMAND = "tlmn.ping";
 
   // The room of the room-join text inside a new scene; null when the room cannot be built.
   static engine::Scene* createScene(const std::string& roomJson);
   static TLMNRoomScene* create(const std::string& roomJson);
+  // The room's entry of the room registry (game type 1).
+  static RoomEntry roomEntry();
   const char* typeName() const override { return "TLMNRoomScene"; }
 
   // ---- events
@@ -72,33 +81,42 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
 
   // ---- what the room shows (tests, host)
-  RoomConfig* getRoomConfig() const { return roomConfig; }
+  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
   PlayerManager* getPlayerManager() const { return playerManager; }
   CardManager* getCardManager() const { return cardManager; }
   PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
-  TLMNHiddenCardSprite* getHiddenCardSprite(int seat) const { return cardBacks.at(static_cast<size_t>(seat)); }
-  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const { return openCardRows.at(static_cast<size_t>(seat)); }
+  TLMNHiddenCardSprite* getHiddenCardSprite(int seat) const {
+    return cardBacks.at(static_cast<size_t>(seat));
+  }
+  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
+    return openCardRows.at(static_cast<size_t>(seat));
+  }
   OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
-  engine::Sprite* getBackButton() const { return backButton; }
-  engine::Sprite* getChatButton() const { return chatButton; }
+  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
+  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
   engine::Sprite* getReorderButton() const { return reorderButton; }
   TLMNButtonSprite* getPassButton() const { return passButton; }
   TLMNButtonSprite* getPlayButton() const { return playButton; }
-  engine::Sprite* getStartButton() const { return startButton; }
-  engine::Label* getStatusText() const { return statusText; }
-  engine::Label* getCountDownLabel() const { return countDownLabel; }
+  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
+  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
+  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
   engine::Sprite* getDeck() const { return deck; }
-  engine::Node* getChatPanel() const { return chatPanel; }
-  const std::vector<engine::Sprite*>& getCurrentRoundCards() const { return currentRoundCards; }
-  const std::vector<engine::Sprite*>& getPreviousRoundCards() const { return previousRoundCards; }
-  int getCountDown() const { return countDown; }
+  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
+  const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
+    return skeleton.table.getCurrentRound();
+  }
+  const std::vector<engine::RefPtr<engine::Sprite>>& getPreviousRoundCards() const {
+    return skeleton.table.getPreviousRounds();
+  }
+  int getCountDown() const { return skeleton.start.getCountDown(); }
   bool isStarted() const { return started; }
-  bool isDealing() const { return dealing; }
-  bool isExitRegistered() const { return exitRegistered; }
-  bool isExitRequestInFlight() const { return exitRequestInFlight; }
-  bool isTouchEnabled() const;
-  unsigned getDealSoundId() const { return dealSoundId; }
+  bool isDealing() const { return skeleton.deal.isRunning(); }
+  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
+  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
+  // False while the local player's thrown cards fly to the table.
+  bool isTouchEnabled() const { return !skeleton.table.isBusy(); }
+  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
 
  protected:
   TLMNRoomScene() = default;
@@ -109,6 +127,7 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void onExit() override;
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
+  // The room's touch call-backs: through the card rooms' touch list.
   virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
   virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
   virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
@@ -116,14 +135,10 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
 
  private:
   // ---- entry and layout (TLMNRoomSceneGui.cpp)
-  void parseInitRoomInfo(const std::string& roomJson);
-  void createHeader(const std::string& roomName, int moneyType);
-  void createChatPanel();
   static void setCardMetrics();
   void createGUI();
   void createListPlayerOnBoard();
   void createCardSet();
-  void createStarterGUI();
   void createHand();
   void createTouchListener();
 
@@ -131,9 +146,6 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   int64_t myPlayerId() const;
   bool playersHoldMe() const;
   void updateDisplayBoardGameData();
-  void updateStartStatus(bool isOwner, int playerCount);
-  void stopCountDown();
-  void hideStartWidgets();
   void updateReconnectState();
   void updateButtonState();
   void updateButtonStateForPokerNextSequence();
@@ -147,32 +159,28 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void sendPlayCard(int action, int setType, const CardList* cards);
   void scheduleGameResult(float delay);
   void processShowGameResult();
-  void setPressedTint(engine::Node* node, bool pressed);
   void dispatchTouch(engine::Node* node);
   int handSlotOfSprite(const engine::Node* sprite) const;
-  void applyExitButtonPicture();
 
   // ---- animations (TLMNRoomSceneEffects.cpp)
   void playDeliveringInitCardEffect();
   void finishDeliveringInitCardEffect();
-  void playOpenPrivateCardEffect(int index, engine::Sprite* flyingCard);
+  void playOpenPrivateCardEffect(int index);
   void finishOpenPrivateCardEffect();
   void finishDealWithoutLocalSeat();
-  void stopDealSound();
   void throwMyCard(const CardList& cards);
   void throwAnotherCard(int seat, const CardList& cards);
   void finishMoveThrowMyCardEffect();
   void finishMoveThrowAnotherCardEffect(int seat);
   void rePresentLastestPlayingCards(const CardList& cards);
-  void prepareTableForThrow();
   engine::Vec2 randomTablePoint() const;
-  engine::Vec2 tableCardPosition(const engine::Vec2& centre, size_t index, size_t count) const;
   engine::Sprite* createTableCard(const Card* card, const engine::Vec2& at);
   void grayAllThrowCardInRound();
   void hiddenAllThrowCardInPreviousRound();
-  void clearTableCards();
+
  public:
   static int getSpecialCardGroupEffect(const CardList& cards);
+
  private:
   void checkAndDisplaySpecialCard(const CardList& cards, const engine::Vec2& point);
   void displayMoneyChange(int seat, float delay);
@@ -182,40 +190,24 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   static CardList flatten(const std::vector<CardList>& sets);
 
   // ---- state
-  RoomConfig* roomConfig = nullptr;  // not owned
-  int moneyType = 0;
-  std::string roomName;
+  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
   PlayerManager* playerManager = nullptr;
   CardManager* cardManager = nullptr;
   PrivateCardManager* privateCardManager = nullptr;
-  int countDown = 0;
   bool started = false;
-  bool dealing = false;
-  bool exitRegistered = false;
-  bool exitRequestInFlight = false;
-  engine::Node* pressedNode = nullptr;
-  unsigned dealSoundId = 0;
+  // A seat's instant win is thrown once per board (its landing refreshes the seats again).
+  std::vector<bool> instantWinThrown;
 
   // ---- widgets (children of the room)
   std::vector<PlayerInfoSprite*> seatWidgets;
   std::vector<TLMNHiddenCardSprite*> cardBacks;
   std::vector<std::vector<OpenCardNode*>> openCardRows;
   std::vector<OpenCardNode*> handSlots;
-  std::vector<engine::Sprite*> currentRoundCards;   // retained
-  std::vector<engine::Sprite*> previousRoundCards;  // retained
-  std::vector<engine::Sprite*> dealtHandCards;      // retained while the deal runs
   std::vector<engine::Node*> registeredButtons;
-  engine::Sprite* backButton = nullptr;
-  engine::Sprite* chatButton = nullptr;
   engine::Sprite* reorderButton = nullptr;
   TLMNButtonSprite* passButton = nullptr;
   TLMNButtonSprite* playButton = nullptr;
-  engine::Sprite* startButton = nullptr;
-  engine::Label* statusText = nullptr;
-  engine::Label* countDownLabel = nullptr;
   engine::Sprite* deck = nullptr;
-  engine::Node* chatPanel = nullptr;
-  engine::EventListenerTouchOneByOne* touchListener = nullptr;
 };
 
 }  // namespace TienLenMienNam

@@ -8,12 +8,10 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "games/tienlen/CommonConstant.h"
-#include "games/tienlen/OpenCardNode.h"
-#include "games/tienlen/PlayerInfoSprite.h"
-#include "games/tienlen/RoomNodes.h"
 #include "framework/widgets/EffectSprite.h"
-#include "games/tienlen/RoomSharedWidgets.h"
+#include "games/cards/RoomNodes.h"
+#include "games/tienlen/CommonConstant.h"
+#include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "model/PlayerInfo.h"
@@ -22,14 +20,10 @@
 
 namespace TienLenMienNam {
 
+using cards::spriteOrEmpty;
+
 namespace {
 
-const engine::Color3B kGrey(64, 65, 66);
-const char* const kCardBack = "Tala_hidden_player_cards.png";
-constexpr int Z_TABLE_CARD = 4;
-constexpr int Z_FLYING_CARD = 6;
-constexpr float kDealStep = 0.1f;
-constexpr float kDealFlight = 0.3f;
 constexpr float kThrowStep = 0.05f;
 
 float widthScale(const engine::Node* node, float width) {
@@ -37,17 +31,13 @@ float widthScale(const engine::Node* node, float width) {
   return own > 0 ? width / own : 1.f;
 }
 
-float flightTime(const Card* card) { return std::max(0.f, card->getMovingTime()); }
+float flightTime(const Card* card) {
+  return std::max(0.f, card->getMovingTime());
+}
 
 }  // namespace
 
 // ---- the deal
-
-void TLMNRoomScene::stopDealSound() {
-  if (dealSoundId == 0) return;
-  engine::AudioEngine::getInstance()->stopEffect(dealSoundId);
-  dealSoundId = 0;
-}
 
 void TLMNRoomScene::playDeliveringInitCardEffect() {
   const int active = cardManager->getTotalActiveUsers();
@@ -55,99 +45,54 @@ void TLMNRoomScene::playDeliveringInitCardEffect() {
   if (seat < 0 || !cardManager->getPlayCard(seat)->isActiveUser()) seat = cardManager->getFirstPlayerIndex();
   if (active <= 0 || seat < 0) {
     // No seat to deal to: the hand is shown at once.
+    skeleton.deal.stop();
     privateCardManager->clearNewStateForAllCards();
     privateCardManager->reloadAllPrivateCards();
     finishOpenPrivateCardEffect();
     return;
   }
-  if (GlobalConstant::isSoundOn)
-    dealSoundId = engine::AudioEngine::getInstance()->playEffect(GameUtils::getSoundEffectFileName(SFX_PLAYING_CARD), true);
-  dealing = true;
+  cards::DealPlan plan;
+  plan.cardsPerSeat = PrivateCardManager::SLOT_COUNT;
+  plan.activeSeats = active;
+  plan.firstSeat = seat;
+  plan.nextSeat = [this](int from) { return cardManager->getNextTurnIndex(from); };
+  plan.deck = deck->getPosition();
+  plan.cardWidth = CommonConstant::HIDDEN_CARD_SIZE.width;
+  plan.badges.assign(cardBacks.begin(), cardBacks.end());
+  for (int j = 0; j < privateCardManager->getSlotCount() && static_cast<size_t>(j) < handSlots.size(); ++j) {
+    if (!privateCardManager->getOpenCardNodeByIndex(j)) break;
+    plan.handSlots.push_back(handSlots[static_cast<size_t>(j)]->getPosition());
+  }
+  plan.handWidth = CommonConstant::OPEN_CARD_SIZE.width;
+  const PlayerCard* mine = cardManager->getMyPlayCard();
+  const bool localActive = mine && mine->isActiveUser();
   deck->setVisible(true);
-
-  for (engine::Sprite* card : dealtHandCards) {
-    card->removeFromParent();
-    card->release();
-  }
-  dealtHandCards.clear();
-  const int steps = PrivateCardManager::SLOT_COUNT * active;
-  std::vector<bool> dealtTo(seatWidgets.size(), false);
-  int handIndex = 0;
-  for (int k = 0; k < steps; ++k) {
-    engine::Sprite* card = spriteOrEmpty(kCardBack);
-    card->setScale(widthScale(card, CommonConstant::HIDDEN_CARD_SIZE.width));
-    card->setPosition(deck->getPosition());
-    addChild(card, Z_FLYING_CARD);
-    const float wait = k * kDealStep;
-    if (seat != 0) {
-      TLMNHiddenCardSprite* back = cardBacks[static_cast<size_t>(seat)];
-      card->runAction(engine::Sequence::create(engine::DelayTime::create(wait),
-                                               engine::MoveTo::create(kDealFlight, back->getPosition()),
-                                               engine::CallFunc::create([back] { back->increase(); }),
-                                               engine::RemoveSelf::create()));
-      if (!dealtTo[static_cast<size_t>(seat)]) {
-        dealtTo[static_cast<size_t>(seat)] = true;
-        back->setRemainCards(0);
-        back->runAction(engine::Sequence::create(engine::DelayTime::create(wait + kDealFlight), engine::Show::create()));
-      }
-    } else {
-      const int j = handIndex++;
-      card->retain();
-      dealtHandCards.push_back(card);
-      if (j < privateCardManager->getSlotCount() && privateCardManager->getOpenCardNodeByIndex(j)) {
-        OpenCardNode* slot = handSlots[static_cast<size_t>(j)];
-        card->runAction(engine::Sequence::create(
-            engine::DelayTime::create(wait),
-            engine::Spawn::create(engine::MoveTo::create(kDealFlight, slot->getPosition()),
-                                  engine::ScaleTo::create(kDealFlight, widthScale(card, CommonConstant::OPEN_CARD_SIZE.width)))));
-      }
-    }
-    const int next = cardManager->getNextTurnIndex(seat);
-    if (next >= 0) seat = next;
-  }
-  const bool localActive = cardManager->getMyPlayCard()->isActiveUser();
-  scheduleOnce(
-      [this, localActive](float) {
-        if (localActive)
-          finishDeliveringInitCardEffect();
-        else
-          finishDealWithoutLocalSeat();
-      },
-      steps * kDealStep + kDealFlight, "finishDeliveringInitCardEffect");
+  skeleton.deal.start(plan, [this, localActive] {
+    if (localActive)
+      finishDeliveringInitCardEffect();
+    else
+      finishDealWithoutLocalSeat();
+  });
 }
 
 void TLMNRoomScene::finishDealWithoutLocalSeat() {
-  stopDealSound();
+  skeleton.deal.stopSound();
   deck->setVisible(false);
-  dealing = false;
+  skeleton.deal.finish();
 }
 
 void TLMNRoomScene::finishDeliveringInitCardEffect() {
   engine::log("TLMNRoomScene::finishDeliveringInitCardEffect");
-  stopDealSound();
+  skeleton.deal.stopSound();
   deck->setVisible(false);
-  if (dealtHandCards.empty() || handSlots.empty()) {
-    finishOpenPrivateCardEffect();
-    return;
-  }
-  const engine::Vec2 gather = handSlots[0]->getPosition();
-  const size_t count = dealtHandCards.size();
-  for (size_t i = 0; i < count; ++i) {
-    engine::Sprite* card = dealtHandCards[i];
-    const engine::Vec2 own = i < handSlots.size() ? handSlots[i]->getPosition() : card->getPosition();
-    const bool last = i + 1 == count;
-    card->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.15f, gather), engine::MoveTo::create((i + 1) * 0.1f, own),
-        engine::CallFunc::create([this, i, card, last] {
-          playOpenPrivateCardEffect(static_cast<int>(i), card);
-          if (last) finishOpenPrivateCardEffect();
-        })));
-  }
+  std::vector<engine::Vec2> slots;
+  for (OpenCardNode* slot : handSlots) slots.push_back(slot->getPosition());
+  skeleton.deal.openHand(
+      slots, [this](int index) { playOpenPrivateCardEffect(index); },
+      [this] { finishOpenPrivateCardEffect(); });
 }
 
-void TLMNRoomScene::playOpenPrivateCardEffect(int index, engine::Sprite* flyingCard) {
-  flyingCard->setVisible(false);
-  flyingCard->removeFromParent();
+void TLMNRoomScene::playOpenPrivateCardEffect(int index) {
   if (index < privateCardManager->getSlotCount()) privateCardManager->showPrivateCard(index);
   GameUtils::playSoundEffect(SFX_SHOWDOWN_CARD);
 }
@@ -160,13 +105,8 @@ void TLMNRoomScene::finishOpenPrivateCardEffect() {
     passButton->setColor(engine::Color3B(128, 128, 128));
   }
   reorderButton->setVisible(true);
-  for (engine::Sprite* card : dealtHandCards) {
-    card->removeFromParent();
-    card->release();
-  }
-  dealtHandCards.clear();
   privateCardManager->reOrderCard();
-  dealing = false;
+  skeleton.deal.finish();
   updatePlayerProgress();
 }
 
@@ -174,94 +114,56 @@ void TLMNRoomScene::finishOpenPrivateCardEffect() {
 
 engine::Vec2 TLMNRoomScene::randomTablePoint() const {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
-  return engine::Vec2(static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.45f * win.width), static_cast<int>(0.55f * win.width))),
-                      static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.5f * win.height), static_cast<int>(0.6f * win.height))));
+  return engine::Vec2(static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.45f * win.width),
+                                                                    static_cast<int>(0.55f * win.width))),
+                      static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.5f * win.height),
+                                                                    static_cast<int>(0.6f * win.height))));
 }
 
-engine::Vec2 TLMNRoomScene::tableCardPosition(const engine::Vec2& centre, size_t index, size_t count) const {
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
-  return engine::Vec2(centre.x - static_cast<float>(count / 2) * w / 2 + static_cast<float>(index) * w / 2, centre.y);
+namespace {
+engine::Vec2 tableCardPosition(const engine::Vec2& centre, size_t index, size_t count) {
+  return cards::TableCards::rowPosition(centre, index, count, CommonConstant::HIDDEN_CARD_SIZE.width);
 }
+
+std::string cardPicture(const Card* card) {
+  return "card_" + std::to_string(card->getCardId()) + ".png";
+}
+}  // namespace
 
 engine::Sprite* TLMNRoomScene::createTableCard(const Card* card, const engine::Vec2& at) {
-  engine::Sprite* sprite = spriteOrEmpty("card_" + std::to_string(card->getCardId()) + ".png");
-  sprite->setPosition(at);
-  addChild(sprite, Z_TABLE_CARD);
-  sprite->retain();
-  currentRoundCards.push_back(sprite);
-  return sprite;
+  return skeleton.table.lay(cardPicture(card), at);
 }
 
 void TLMNRoomScene::hiddenAllThrowCardInPreviousRound() {
-  for (engine::Sprite* card : previousRoundCards) {
-    if (card->getSpriteFrameName() == kCardBack) continue;
-    const float width = card->getBoundingBox().size.width;
-    card->setSpriteFrame(kCardBack);
-    card->setScale(widthScale(card, width));
-  }
+  skeleton.table.turnPreviousDown();
 }
 
 void TLMNRoomScene::grayAllThrowCardInRound() {
-  for (engine::Sprite* card : currentRoundCards) {
-    card->setColor(kGrey);
-    previousRoundCards.push_back(card);
-  }
-  currentRoundCards.clear();
-}
-
-void TLMNRoomScene::prepareTableForThrow() {
-  hiddenAllThrowCardInPreviousRound();
-  for (engine::Sprite* card : currentRoundCards) card->setColor(kGrey);
-}
-
-void TLMNRoomScene::clearTableCards() {
-  for (engine::Sprite* card : currentRoundCards) {
-    card->removeFromParent();
-    card->release();
-  }
-  for (engine::Sprite* card : previousRoundCards) {
-    card->removeFromParent();
-    card->release();
-  }
-  currentRoundCards.clear();
-  previousRoundCards.clear();
+  skeleton.table.closeRound();
 }
 
 void TLMNRoomScene::throwMyCard(const CardList& cards) {
-  prepareTableForThrow();
-  touchListener->setEnabled(false);
+  skeleton.table.prepareForThrow();
+  skeleton.table.beginLocalThrow();
   const engine::Vec2 centre = randomTablePoint();
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
   // Only cards that still have a slot fly; the completion follows the last of them.
-  std::vector<std::pair<size_t, engine::Sprite*>> flying;
+  std::vector<cards::TableCards::Flight> flights;
   for (size_t i = 0; i < cards.size(); ++i) {
     const int slot = privateCardManager->getOpenCardNode(cards[i]->getCardId());
     if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
-    engine::Sprite* sprite = createTableCard(cards[i], handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition());
-    sprite->setScale(CommonConstant::OPEN_CARD_SCALE);
+    flights.push_back({cardPicture(cards[i]),
+                       handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
+                       CommonConstant::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
     privateCardManager->throwCard(cards[i]->getCardId());
-    flying.emplace_back(i, sprite);
   }
-  if (flying.empty()) {
-    finishMoveThrowMyCardEffect();
-    return;
-  }
-  for (size_t n = 0; n < flying.size(); ++n) {
-    const size_t i = flying[n].first;
-    engine::Sprite* sprite = flying[n].second;
-    const float time = flightTime(cards[i]);
-    std::vector<engine::FiniteTimeAction*> steps{
-        engine::DelayTime::create(static_cast<float>(i) * kThrowStep),
-        engine::Spawn::create(engine::MoveTo::create(time, tableCardPosition(centre, i, cards.size())),
-                              engine::ScaleTo::create(time, widthScale(sprite, w)))};
-    if (n + 1 == flying.size()) steps.push_back(engine::CallFunc::create([this] { finishMoveThrowMyCardEffect(); }));
-    sprite->runAction(engine::Sequence::create(steps));
-  }
-  checkAndDisplaySpecialCard(cards, engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
+  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
+                          [this] { finishMoveThrowMyCardEffect(); });
+  checkAndDisplaySpecialCard(cards,
+                             engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
 }
 
 void TLMNRoomScene::finishMoveThrowMyCardEffect() {
-  touchListener->setEnabled(true);
+  skeleton.table.endLocalThrow();
   if (cardManager->isEndGame()) {
     scheduleGameResult(0.5f);
     return;
@@ -272,25 +174,21 @@ void TLMNRoomScene::finishMoveThrowMyCardEffect() {
 
 void TLMNRoomScene::throwAnotherCard(int seat, const CardList& cards) {
   if (seat <= 0 || static_cast<size_t>(seat) >= cardBacks.size()) return;
-  prepareTableForThrow();
+  skeleton.table.prepareForThrow();
   const engine::Vec2 centre = randomTablePoint();
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
   const engine::Vec2 start = cardBacks[static_cast<size_t>(seat)]->getPosition();
+  std::vector<cards::TableCards::Flight> flights;
   float lastEnd = 0;
   for (size_t i = 0; i < cards.size(); ++i) {
-    engine::Sprite* sprite = createTableCard(cards[i], start);
-    sprite->setScale(widthScale(sprite, w));
-    const float wait = static_cast<float>(i) * kThrowStep, time = flightTime(cards[i]);
-    lastEnd = wait + time;
-    sprite->runAction(engine::Sequence::create(engine::DelayTime::create(wait),
-                                               engine::MoveTo::create(time, tableCardPosition(centre, i, cards.size()))));
+    flights.push_back({cardPicture(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
+    lastEnd = static_cast<float>(i) * kThrowStep + flightTime(cards[i]);
   }
   // At the end of the game the results follow the last card's landing.
   if (cardManager->isEndGame()) scheduleGameResult(lastEnd);
-  // Runs after the last card has landed (at once for an empty set).
-  scheduleOnce([this, seat](float) { finishMoveThrowAnotherCardEffect(seat); }, lastEnd,
-               "throwAnotherCard" + std::to_string(seat));
-  checkAndDisplaySpecialCard(cards, engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
+  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
+                          [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
+  checkAndDisplaySpecialCard(cards,
+                             engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2));
 }
 
 void TLMNRoomScene::finishMoveThrowAnotherCardEffect(int seat) {
@@ -343,7 +241,7 @@ void TLMNRoomScene::displayMoneyChange(int seat, float delay) {
   if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
   if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
   if (seat == 0) {
-    const int mine = playerManager->getPlayerIndexByPlayerId(static_cast<int32_t>(myPlayerId()));
+    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
     PublicUserProfile* profile = getPublicUserProfile();
     if (mine >= 0 && profile) {
       PublicUserProfile* shown = playerManager->getListPlayers()[static_cast<size_t>(mine)]->getUserProfile();
@@ -352,28 +250,14 @@ void TLMNRoomScene::displayMoneyChange(int seat, float delay) {
         profile->setCurrentMoney(MONEY_TYPE_CHIP, shown->getTotalChip());
       }
     }
-    if (roomSharedWidgets().updateMyMoneyForTaiXiuGame) roomSharedWidgets().updateMyMoneyForTaiXiuGame(this);
+    updateMyMoneyForTaiXiuGame();
   }
-  removeChildByTag(TAG_MONEY_LABEL + seat);
-  const std::string& text = record->getMoneyAdd();
-  engine::Label* label = engine::Label::createWithBMFont(text[0] == '+' ? "win_money.fnt" : "lose_money.fnt", text);
-  label->setOpacity(0);
   const engine::Size win = engine::Director::getInstance()->getWinSize();
-  const float rise = CommonConstant::OPEN_CARD_SIZE.height / 2 + label->getContentSize().height / 2;
-  engine::Vec2 start, move;
-  if (seat == 0) {
-    start = engine::Vec2(0.5f * win.width, 0.1215f * win.height);
-    move = engine::Vec2(0, rise);
-  } else {
-    start = cardBacks[static_cast<size_t>(seat)]->getPosition();
-    move = engine::Vec2(0, seat == 2 ? -rise : rise);
-  }
-  label->setPosition(start);
-  addChild(label, 5, TAG_MONEY_LABEL + seat);
-  label->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay),
-      engine::Spawn::create(engine::MoveBy::create(0.5f, move), engine::FadeIn::create(0.5f)),
-      engine::DelayTime::create(2.f), engine::RemoveSelf::create()));
+  const float rise = CommonConstant::OPEN_CARD_SIZE.height / 2;
+  const engine::Vec2 start = seat == 0 ? engine::Vec2(0.5f * win.width, 0.1215f * win.height)
+                                       : cardBacks[static_cast<size_t>(seat)]->getPosition();
+  skeleton.table.showMoneyChange(TAG_MONEY_LABEL + seat, record->getMoneyAdd(), start, rise, seat == 2,
+                                 delay);
 }
 
 }  // namespace TienLenMienNam

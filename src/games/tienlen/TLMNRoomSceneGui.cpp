@@ -1,37 +1,36 @@
 // The layout of the Tiến Lên table: header, table, seats with their card backs and open-card
 // rows, the buttons, the start widgets and the hand row.
-#include <json/json.h>
-
 #include "core/GlobalConstant.h"
 #include "core/StringUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scale9Sprite.h"
 #include "framework/GameBaseLayer.h"
-#include "games/cards/RecordReading.h"
+#include "games/cards/RoomNodes.h"
 #include "games/tienlen/CommonConstant.h"
-#include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PlayerInfoSprite.h"
-#include "games/tienlen/RoomNodes.h"
-#include "framework/widgets/ChatLayer.h"
 #include "games/tienlen/TLMNButtonSprite.h"
 #include "games/tienlen/TLMNRoomScene.h"
-#include "model/GameSetting.h"
-#include "core/JsonRead.h"
-#include "model/RoomConfig.h"
 
 namespace TienLenMienNam {
 
+using cards::kRoomFont;
+using cards::spriteOrEmpty;
+
 namespace {
 
-engine::Size scaledSize(const engine::Node* node) { return node->getBoundingBox().size; }
+engine::Size scaledSize(const engine::Node* node) {
+  return node->getBoundingBox().size;
+}
 
 engine::Size pictureSize(const char* name) {
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
   return sprite ? sprite->getContentSize() : engine::Size();
 }
 
-engine::Size scale(const engine::Size& size, float factor) { return {size.width * factor, size.height * factor}; }
+engine::Size scale(const engine::Size& size, float factor) {
+  return {size.width * factor, size.height * factor};
+}
 
 // The seats' places on the window: the local player bottom left, then right, top, left.
 const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
@@ -39,92 +38,15 @@ const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
 
 }  // namespace
 
-void TLMNRoomScene::parseInitRoomInfo(const std::string& roomJson) {
-  Json::Value root;
-  if (!cards::parseObject(roomJson, root)) {
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
-    return;
-  }
-  jsonread::Reader reader(root);
-  bool isGame = false;
-  int roomTypeId = 0;
-  reader.read("roomName", roomName, "");
-  reader.read("isGame", isGame, false);
-  reader.read("roomTypeId", roomTypeId, 0);
-  reader.read("moneyType", moneyType, 0);
-  if (!reader.ok()) {
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
-    return;
-  }
-  // Card rooms keep their configuration under game type 0.
-  GameSetting* setting = getGameSetting();
-  roomConfig = setting ? setting->getRoomConfig(GAME_TYPE_TALA, static_cast<MONEY_TYPE>(moneyType), roomTypeId) : nullptr;
-  createHeader(roomName, moneyType);
-  // Without its configuration the room has no prices to play for.
-  if (roomConfig == nullptr) showSystemErrorAndLogOut(-1, "Wrong init game room information");
-}
-
-void TLMNRoomScene::createHeader(const std::string& name, int type) {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-  const float top = origin.y + visible.height, right = origin.x + visible.width;
-
-  backButton = spriteOrEmpty("exit_btn.png");
-  backButton->setScale(scaled);
-  const engine::Size back = scaledSize(backButton);
-  backButton->setPosition(origin.x + back.width / 2 + 10, top - 5 - back.height / 2);
-  addChild(backButton, 2);
-  registeredButtons.push_back(backButton);
-
-  chatButton = spriteOrEmpty("icon_chat.png");
-  chatButton->setScale(scaled);
-  chatButton->setPosition(right - 10 - back.width / 2, backButton->getPositionY());
-  addChild(chatButton, 2);
-  registeredButtons.push_back(chatButton);
-
-  engine::Sprite* tableIcon = spriteOrEmpty(type != 0 ? "icon_vip_table.png" : "icon_normal_table.png");
-  tableIcon->setScale(scaled);
-  const engine::Size icon = scaledSize(tableIcon);
-  tableIcon->setPosition(icon.width / 2 + 10, backButton->getPositionY() - back.height / 2 - 10 - icon.height / 2);
-  addChild(tableIcon);
-
-  engine::Label* nameLabel = engine::Label::createWithTTF(name, kRoomFont, 24);
-  nameLabel->setScale(scaled);
-  nameLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-  nameLabel->setPosition(tableIcon->getPositionX() + icon.width / 2 + 10, tableIcon->getPositionY());
-  nameLabel->setName("roomName");
-  addChild(nameLabel);
-
-  engine::Sprite* moneyIcon = spriteOrEmpty(type != 0 ? "icon_zubo.png" : "icon_chip.png");
-  moneyIcon->setScale(scaled * 0.4f);
-  const engine::Size money = scaledSize(moneyIcon);
-  moneyIcon->setPosition(tableIcon->getPositionX(), tableIcon->getPositionY() - icon.height / 2 - 10 - money.height / 2);
-  addChild(moneyIcon);
-
-  engine::Label* displayName = engine::Label::createWithTTF(roomConfig ? roomConfig->getDisplayName() : "", kRoomFont, 24);
-  displayName->setScale(scaled);
-  displayName->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-  displayName->setPosition(moneyIcon->getPositionX() + money.width / 2 + 10, moneyIcon->getPositionY());
-  displayName->setName("roomDisplayName");
-  addChild(displayName);
-}
-
-void TLMNRoomScene::createChatPanel() {
-  chatPanel = ChatLayer::create(this);
-  if (!chatPanel) return;
-  chatPanel->setVisible(false);
-  addChild(chatPanel, Z_CHAT_PANEL);
-}
-
 void TLMNRoomScene::setCardMetrics() {
   const engine::Size card = pictureSize("card_0.png");
   CommonConstant::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
   CommonConstant::OPEN_CARD_SIZE = scale(card, CommonConstant::OPEN_CARD_SCALE);
-  CommonConstant::HIDDEN_CARD_SIZE = scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
+  CommonConstant::HIDDEN_CARD_SIZE =
+      scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
   CommonConstant::DUST_CARD_SIZE = scale(CommonConstant::HIDDEN_CARD_SIZE, 0.7f);
-  CommonConstant::SMALL_CARD_SCALE = card.height > 0 ? CommonConstant::HIDDEN_CARD_SIZE.height / card.height : 1.f;
+  CommonConstant::SMALL_CARD_SCALE =
+      card.height > 0 ? CommonConstant::HIDDEN_CARD_SIZE.height / card.height : 1.f;
   CommonConstant::DUST_CARD_SCALE = CommonConstant::SMALL_CARD_SCALE * 0.7f;
 }
 
@@ -135,14 +57,16 @@ void TLMNRoomScene::createGUI() {
   const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   const engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
 
-  engine::Sprite* background = spriteOrEmpty(moneyType == 1 ? "TaLa_Bg_Vip.png" : "TaLa_Bg_Normal.png");
+  engine::Sprite* background =
+      spriteOrEmpty(skeleton.join.moneyType == 1 ? "TaLa_Bg_Vip.png" : "TaLa_Bg_Normal.png");
   const engine::Size picture = background->getContentSize();
   if (picture.width > 0 && picture.height > 0)
     background->setScale(visible.width / picture.width, visible.height / picture.height);
   background->setPosition(centre);
   addChild(background, -1);
 
-  engine::ui::Scale9Sprite* table = engine::ui::Scale9Sprite::createWithSpriteFrameName("table_rectangle.png");
+  engine::ui::Scale9Sprite* table =
+      engine::ui::Scale9Sprite::createWithSpriteFrameName("table_rectangle.png");
   if (!table) table = engine::ui::Scale9Sprite::create();
   table->setContentSize(engine::Size(827, 511));
   table->setScale(scaled);
@@ -156,7 +80,7 @@ void TLMNRoomScene::createGUI() {
 
   createListPlayerOnBoard();
   createCardSet();
-  createStarterGUI();
+  skeleton.buildStartWidgets(this);
   createHand();
 }
 
@@ -165,19 +89,21 @@ void TLMNRoomScene::createListPlayerOnBoard() {
   const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   const engine::Size dust = CommonConstant::DUST_CARD_SIZE;
   for (int i = 0; i < CommonConstant::MAX_PLAYER; ++i) {
-    PlayerInfoSprite* widget = PlayerInfoSprite::create(roomConfig, i);
+    PlayerInfoSprite* widget = PlayerInfoSprite::create(skeleton.join.room, i);
     widget->setScale(scaled);
     widget->setPosition(kSeatPlaces[i].x * win.width, kSeatPlaces[i].y * win.height);
     widget->setVisible(false);
     addChild(widget, 1);
     seatWidgets.push_back(widget);
+    skeleton.seats.add(widget);
 
     TLMNHiddenCardSprite* back = TLMNHiddenCardSprite::create();
     const float backWidth = back->getContentSize().width;
     if (backWidth > 0) back->setScale(CommonConstant::HIDDEN_CARD_SIZE.width / backWidth);
     back->setVisible(false);
     const float half = scaledSize(widget).width / 2, backHalf = scaledSize(back).width / 2;
-    if (i == 1 || i == 2) back->setPosition(widget->getPositionX() - half - 10 - backHalf, widget->getPositionY());
+    if (i == 1 || i == 2)
+      back->setPosition(widget->getPositionX() - half - 10 - backHalf, widget->getPositionY());
     if (i == 3) back->setPosition(widget->getPositionX() + half + 10 + backHalf, widget->getPositionY());
     addChild(back, 1);
     cardBacks.push_back(back);
@@ -222,40 +148,6 @@ void TLMNRoomScene::createCardSet() {
   playButton->setVisible(false);
   addChild(passButton, 1);
   addChild(playButton, 1);
-  registeredButtons.push_back(passButton);
-  registeredButtons.push_back(playButton);
-}
-
-void TLMNRoomScene::createStarterGUI() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-
-  startButton = spriteOrEmpty("btn_login_close.png");
-  startButton->setScale(scaled);
-  startButton->setPosition(origin.x + 0.5f * visible.width, origin.y + 0.4f * visible.height);
-  startButton->setVisible(false);
-  const engine::Size start = startButton->getContentSize();
-  engine::Label* startText = engine::Label::createWithTTF("Bắt Đầu", kRoomFont, 35);
-  startText->setPosition(start.width / 2, 0.55f * start.height);
-  startButton->addChild(startText);
-  addChild(startButton, 2);
-  registeredButtons.push_back(startButton);
-
-  countDownLabel = engine::Label::createWithBMFont("win_money.fnt", "0");
-  countDownLabel->setScale(scaled);
-  countDownLabel->setPosition(startButton->getPositionX(), startButton->getPositionY() + scaledSize(startButton).height / 2 +
-                                                               scaledSize(countDownLabel).height / 2 + 10);
-  countDownLabel->setVisible(false);
-  addChild(countDownLabel, 2);
-
-  statusText = engine::Label::createWithTTF("Xin đợi người khác vào chơi", kRoomFont, 64);
-  statusText->setScale(scaled);
-  statusText->setPosition(startButton->getPositionX(), countDownLabel->getPositionY() + scaledSize(countDownLabel).height / 2 +
-                                                           scaledSize(statusText).height / 2 + 10);
-  statusText->setVisible(false);
-  addChild(statusText, 2);
 }
 
 void TLMNRoomScene::createHand() {
@@ -264,7 +156,8 @@ void TLMNRoomScene::createHand() {
   const engine::Vec2 origin = director->getVisibleOrigin();
   for (int i = 0; i < PrivateCardManager::SLOT_COUNT; ++i) {
     OpenCardNode* slot = OpenCardNode::create(CommonConstant::OPEN_CARD_SCALE);
-    slot->setPosition(origin + PrivateCardManager::getSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
+    slot->setPosition(origin + PrivateCardManager::getSlotPosition(i, visible,
+                                                                   CommonConstant::OPEN_CARD_SIZE.width,
                                                                    GlobalConstant::ABSOLUTE_CONTENT_SCALE));
     addChild(slot, 3);
     slot->displayForCard(nullptr);
@@ -274,13 +167,32 @@ void TLMNRoomScene::createHand() {
 }
 
 void TLMNRoomScene::createTouchListener() {
-  touchListener = engine::EventListenerTouchOneByOne::create();
-  touchListener->setSwallowTouches(true);
-  touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-  touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-  touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-  touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+  // The buttons the finger finds first, in this order.
+  registeredButtons = {getBackButton(), getChatButton(), passButton, playButton, getStartButton()};
+  skeleton.touches.setUp(
+      typeName(), [this](const engine::Vec2& point) { return getTouchSprite(point); },
+      [this](engine::Node* node) { dispatchTouch(node); }, [this] { return isTouchEnabled(); });
+  auto* listener = engine::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(true);
+  listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+  listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+  listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+  listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                this);
+}
+
+bool TLMNRoomScene::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  return skeleton.touches.began(touch);
+}
+void TLMNRoomScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
+  skeleton.touches.moved(touch);
+}
+void TLMNRoomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  skeleton.touches.ended(touch);
+}
+void TLMNRoomScene::onTouchCancelled(engine::Touch*, engine::Event*) {
+  skeleton.touches.cancelled();
 }
 
 }  // namespace TienLenMienNam

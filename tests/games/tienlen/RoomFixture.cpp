@@ -11,15 +11,17 @@
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
-#include "games/tienlen/TLMNRoomRegistration.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
 #include "support/ScreenTestState.h"
 
 namespace roomtest {
 
-std::string pack(const std::string& text) { return testsupport::packPayload(text); }
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text);
+}
 
 namespace {
 
@@ -120,9 +122,9 @@ std::string privateCardsJson(const std::vector<int>& ids, bool initCard) {
 
 void RoomTest::SetUp() {
   testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 84));
-  ScreenFactory factory;
-  TienLenMienNam::registerTLMNRoom(factory);
-  setScreenFactory(factory);
+  setScreenFactory(ScreenFactory());
+  roomRegistry().clear();
+  roomRegistry().add(1, TienLenMienNam::TLMNRoomScene::roomEntry());
   harness.runScene(LobbyStandIn::createScene());
   harness.step();
   // The card rooms' configuration and the local player's profile.
@@ -132,7 +134,10 @@ void RoomTest::SetUp() {
   send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":70})");
 }
 
-void RoomTest::TearDown() { testsupport::endScreenTest(); }
+void RoomTest::TearDown() {
+  roomRegistry().clear();
+  testsupport::endScreenTest();
+}
 
 TienLenMienNam::TLMNRoomScene* RoomTest::openRoom(const std::string& joinJson) {
   engine::Scene* scene = TienLenMienNam::TLMNRoomScene::createScene(joinJson);
@@ -144,10 +149,14 @@ TienLenMienNam::TLMNRoomScene* RoomTest::openRoom(const std::string& joinJson) {
   return room;
 }
 
-void RoomTest::send(int eventId, const std::string& text) { CommonFunction::SendBroadCastGameEvent(eventId, text.c_str()); }
+void RoomTest::send(int eventId, const std::string& text) {
+  CommonFunction::SendBroadCastGameEvent(eventId, text.c_str());
+}
 
 void RoomTest::seatFourPlayers() {
-  sendPlayers({{kMe, "Tôi", 1, true, 3, 50000}, {22, "Hai", 1, false, 1, 1000}, {33, "Ba", 1, false, 2, 2000},
+  sendPlayers({{kMe, "Tôi", 1, true, 3, 50000},
+               {22, "Hai", 1, false, 1, 1000},
+               {33, "Ba", 1, false, 2, 2000},
                {44, "Bốn", 1, false, 4, 3000}});
 }
 
@@ -169,8 +178,12 @@ size_t RoomTest::countCommands(const std::string& command) const {
   return n;
 }
 
-bool RoomTest::showsText(const std::string& text) const { return harness.findByText(text) != nullptr; }
+bool RoomTest::showsText(const std::string& text) const {
+  return harness.findByText(text) != nullptr;
+}
 
-bool RoomTest::systemErrorShown() const { return room && room->getChildByTag(TAG_POPUP_MESSAGE) != nullptr; }
+bool RoomTest::systemErrorShown() const {
+  return room && room->getChildByTag(TAG_POPUP_MESSAGE) != nullptr;
+}
 
 }  // namespace roomtest

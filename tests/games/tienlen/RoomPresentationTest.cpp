@@ -44,9 +44,10 @@ class RoomPresentationTest : public RoomTest {
   }
   std::vector<EffectSprite*> effects() const {
     std::vector<EffectSprite*> out;
-    for (engine::Node* n : harness.findAll([](const engine::Node* node, const void*) {
-           return dynamic_cast<const EffectSprite*>(node) != nullptr;
-         }, nullptr))
+    for (engine::Node* n :
+         harness.findAll([](const engine::Node*node,
+                            const void*) { return dynamic_cast<const EffectSprite*>(node) != nullptr; },
+                         nullptr))
       out.push_back(static_cast<EffectSprite*>(n));
     return out;
   }
@@ -56,7 +57,8 @@ class RoomPresentationTest : public RoomTest {
     board.latestCards = ids;
     board.latestCardSetType = setType;
     board.latestPlayerId = 22;
-    board.seats = {{kMe, ACTION_FOLLOW_TURN}, {22, ACTION_PLAY_CARDS}, {33, ACTION_FOLLOW_TURN, true, 20}, {44}};
+    board.seats = {
+        {kMe, ACTION_FOLLOW_TURN}, {22, ACTION_PLAY_CARDS}, {33, ACTION_FOLLOW_TURN, true, 20}, {44}};
     board.seats[1].actionCards = {ids};
     sendBoard(board);
   }
@@ -72,27 +74,34 @@ class RoomPresentationTest : public RoomTest {
 };
 
 TEST_F(RoomPresentationTest, SeatsButtonsAndHandStandWhereTheTableHasThem) {
-  const engine::Vec2 seats[4] = {{0.1328f, 0.1295f}, {0.936f, 0.6066f}, {0.5688f, 0.8677f}, {0.0657f, 0.6086f}};
+  const engine::Vec2 seats[4] = {
+      {0.1328f, 0.1295f}, {0.936f, 0.6066f}, {0.5688f, 0.8677f}, {0.0657f, 0.6086f}};
   for (int i = 0; i < 4; ++i) {
     const engine::Vec2 at = room->getPlayerInfoSprite(i)->getPosition();
     EXPECT_NEAR(at.x, seats[i].x * win.width, 0.01f) << i;
     EXPECT_NEAR(at.y, seats[i].y * win.height, 0.01f) << i;
   }
   // Card backs beside the widgets: right and top seats on the left, the left seat on the right.
-  for (int i : {1, 2}) EXPECT_LT(room->getHiddenCardSprite(i)->getPositionX(), room->getPlayerInfoSprite(i)->getPositionX());
+  for (int i : {1, 2})
+    EXPECT_LT(room->getHiddenCardSprite(i)->getPositionX(), room->getPlayerInfoSprite(i)->getPositionX());
   EXPECT_GT(room->getHiddenCardSprite(3)->getPositionX(), room->getPlayerInfoSprite(3)->getPositionX());
   for (int i = 1; i < 4; ++i) {
-    EXPECT_FLOAT_EQ(room->getHiddenCardSprite(i)->getPositionY(), room->getPlayerInfoSprite(i)->getPositionY());
-    EXPECT_NEAR(room->getHiddenCardSprite(i)->getBoundingBox().size.width, CommonConstant::HIDDEN_CARD_SIZE.width, 0.01f);
+    EXPECT_FLOAT_EQ(room->getHiddenCardSprite(i)->getPositionY(),
+                    room->getPlayerInfoSprite(i)->getPositionY());
+    EXPECT_NEAR(room->getHiddenCardSprite(i)->getBoundingBox().size.width,
+                CommonConstant::HIDDEN_CARD_SIZE.width, 0.01f);
   }
   // Open-card rows: the top seat's runs left to right, the side seats' top to bottom.
   const auto& top = room->getOpenCardRow(2);
   ASSERT_EQ(top.size(), 13u);
-  EXPECT_NEAR(top[0]->getPositionX(), room->getHiddenCardSprite(2)->getPositionX() - 6 * CommonConstant::DUST_CARD_SIZE.width, 0.01f);
-  EXPECT_NEAR(top[1]->getPositionX() - top[0]->getPositionX(), CommonConstant::DUST_CARD_SIZE.width / 2, 0.01f);
+  EXPECT_NEAR(top[0]->getPositionX(),
+              room->getHiddenCardSprite(2)->getPositionX() - 6 * CommonConstant::DUST_CARD_SIZE.width, 0.01f);
+  EXPECT_NEAR(top[1]->getPositionX() - top[0]->getPositionX(), CommonConstant::DUST_CARD_SIZE.width / 2,
+              0.01f);
   const auto& right = room->getOpenCardRow(1);
   EXPECT_NEAR(right[0]->getPositionY(), win.height / 2 + 3 * CommonConstant::DUST_CARD_SIZE.height, 0.01f);
-  EXPECT_NEAR(right[0]->getPositionY() - right[1]->getPositionY(), CommonConstant::DUST_CARD_SIZE.height / 2, 0.01f);
+  EXPECT_NEAR(right[0]->getPositionY() - right[1]->getPositionY(), CommonConstant::DUST_CARD_SIZE.height / 2,
+              0.01f);
   EXPECT_TRUE(room->getOpenCardRow(0).empty());
   EXPECT_TRUE(right[0]->isCardGray());
 
@@ -114,12 +123,14 @@ TEST_F(RoomPresentationTest, SeatsButtonsAndHandStandWhereTheTableHasThem) {
   EXPECT_FLOAT_EQ(room->getChatButton()->getPositionX(), win.width - 10 - back->getContentSize().width / 2);
 
   for (int i = 0; i < 13; ++i) {
-    const engine::Vec2 slot = PrivateCardManager::getSlotPosition(i, win, CommonConstant::OPEN_CARD_SIZE.width, 1.f);
+    const engine::Vec2 slot =
+        PrivateCardManager::getSlotPosition(i, win, CommonConstant::OPEN_CARD_SIZE.width, 1.f);
     EXPECT_EQ(room->getHandSlot(i)->getPosition(), slot) << i;
   }
   // The hand row starts right of the local seat and stays clear of the play buttons.
   const engine::Rect mine = room->getPlayerInfoSprite(0)->getBoundingBox();
-  EXPECT_GT(room->getHandSlot(0)->getPositionX() - CommonConstant::OPEN_CARD_SIZE.width / 2, mine.origin.x + mine.size.width - 1);
+  EXPECT_GT(room->getHandSlot(0)->getPositionX() - CommonConstant::OPEN_CARD_SIZE.width / 2,
+            mine.origin.x + mine.size.width - 1);
   EXPECT_LT(room->getHandSlot(0)->getPositionY() + CommonConstant::OPEN_CARD_SIZE.height / 2,
             pass->getPositionY() - pass->getContentSize().height / 2);
 }
@@ -225,7 +236,7 @@ TEST_F(RoomPresentationTest, ALeadClosesTheRoundAndTheNextThrowTurnsItDown) {
   startGame();
   otherPlays({card(7, 0)}, CARD_SET_SINGLE);
   EXPECT_EQ(room->getCurrentRoundCards().size(), 1u);
-  engine::Sprite* first = room->getCurrentRoundCards()[0];
+  engine::Sprite* first = room->getCurrentRoundCards()[0].get();
   BoardSpec lead;
   lead.seats = {{kMe}, {22}, {33, ACTION_LEAD_TURN, true, 20}, {44}};
   sendBoard(lead);
@@ -248,9 +259,12 @@ TEST_F(RoomPresentationTest, SpecialSetsShowTheirEffect) {
       {{card(1, 0), card(1, 1)}, CARD_SET_PAIR, -1},
       {{card(2, 0), card(2, 1), card(2, 3)}, CARD_SET_TRIPLE, EFFECT_BAHAI},
       {{card(9, 0), card(9, 1), card(9, 2), card(9, 3)}, CARD_SET_FOUR_OF_A_KIND, EFFECT_TUQUY},
-      {{card(3, 0), card(3, 1), card(4, 0), card(4, 1), card(5, 0), card(5, 1)}, CARD_SET_THREE_PAIR_SEQUENCE, EFFECT_BADOITHONG},
+      {{card(3, 0), card(3, 1), card(4, 0), card(4, 1), card(5, 0), card(5, 1)},
+       CARD_SET_THREE_PAIR_SEQUENCE,
+       EFFECT_BADOITHONG},
       {{card(3, 0), card(3, 1), card(4, 0), card(4, 1), card(5, 0), card(5, 1), card(6, 0), card(6, 1)},
-       CARD_SET_FOUR_PAIR_SEQUENCE, EFFECT_BONDOITHONG},
+       CARD_SET_FOUR_PAIR_SEQUENCE,
+       EFFECT_BONDOITHONG},
   };
   startGame();
   for (const Case& c : cases) {
@@ -274,7 +288,8 @@ TEST_F(RoomPresentationTest, SpecialSetsShowTheirEffect) {
 TEST_F(RoomPresentationTest, MoneyLabelsRiseFromTheirSeats) {
   startGame();
   BoardSpec board;
-  board.seats = {{kMe, ACTION_FOLLOW_TURN}, {22, ACTION_FOLLOW_TURN}, {33, ACTION_FOLLOW_TURN, true, 10}, {44}};
+  board.seats = {
+      {kMe, ACTION_FOLLOW_TURN}, {22, ACTION_FOLLOW_TURN}, {33, ACTION_FOLLOW_TURN, true, 10}, {44}};
   board.seats[0].moneyAdd = "+2,000";
   board.seats[2].moneyAdd = "-500";
   sendBoard(board);
@@ -331,7 +346,8 @@ TEST_F(RoomPresentationTest, TheLastThrowOfTheGameLeadsToTheResults) {
   BoardSpec end;
   end.latestCards = {card(9, 0)};
   end.latestPlayerId = 22;
-  end.seats = {{kMe, ACTION_GAME_OVER}, {22, ACTION_PLAY_CARDS}, {33, ACTION_GAME_OVER}, {44, ACTION_GAME_OVER}};
+  end.seats = {
+      {kMe, ACTION_GAME_OVER}, {22, ACTION_PLAY_CARDS}, {33, ACTION_GAME_OVER}, {44, ACTION_GAME_OVER}};
   end.seats[1].actionCards = {{card(9, 0)}};
   end.seats[1].rank = 1;
   end.seats[0].rank = 2;
@@ -369,8 +385,10 @@ TEST_F(RoomPresentationTest, SnapshotsAtTheDealMidGameAndResultsShowNothingOverl
 
   // Seats, hand row, buttons and the cards on the table keep apart.
   std::vector<std::pair<std::string, engine::Rect>> boxes;
-  for (int i = 0; i < 4; ++i) boxes.emplace_back("seat " + std::to_string(i), room->getPlayerInfoSprite(i)->getBoundingBox());
-  for (int i = 1; i < 4; ++i) boxes.emplace_back("back " + std::to_string(i), room->getHiddenCardSprite(i)->getBoundingBox());
+  for (int i = 0; i < 4; ++i)
+    boxes.emplace_back("seat " + std::to_string(i), room->getPlayerInfoSprite(i)->getBoundingBox());
+  for (int i = 1; i < 4; ++i)
+    boxes.emplace_back("back " + std::to_string(i), room->getHiddenCardSprite(i)->getBoundingBox());
   engine::Rect hand = room->getHandSlot(0)->getCardSprite()->getBoundingBox();
   const engine::Rect last = room->getHandSlot(12)->getCardSprite()->getBoundingBox();
   hand.size.width = last.origin.x + last.size.width - hand.origin.x;
@@ -380,10 +398,12 @@ TEST_F(RoomPresentationTest, SnapshotsAtTheDealMidGameAndResultsShowNothingOverl
   boxes.emplace_back("reorder", room->getReorderButton()->getBoundingBox());
   boxes.emplace_back("back button", room->getBackButton()->getBoundingBox());
   boxes.emplace_back("chat button", room->getChatButton()->getBoundingBox());
-  for (engine::Sprite* tableCard : room->getCurrentRoundCards()) boxes.emplace_back("table card", tableCard->getBoundingBox());
+  for (const auto& tableCard : room->getCurrentRoundCards())
+    boxes.emplace_back("table card", tableCard->getBoundingBox());
   for (size_t a = 0; a < boxes.size(); ++a)
     for (size_t b = a + 1; b < boxes.size(); ++b) {
-      if (boxes[a].first == "table card" && boxes[b].first == "table card") continue;  // a play overlaps itself
+      if (boxes[a].first == "table card" && boxes[b].first == "table card")
+        continue;  // a play overlaps itself
       EXPECT_FALSE(overlap(boxes[a].second, boxes[b].second)) << boxes[a].first << " / " << boxes[b].first;
     }
 

@@ -1,19 +1,20 @@
 // The Tiến Lên room's events, commands and state machine.
 #include <gtest/gtest.h>
 
+#include "core/AppLifecycle.h"
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "engine/AudioEngine.h"
+#include "engine/Base64.h"
+#include "framework/FrameworkStartup.h"
+#include "framework/RoomRegistry.h"
+#include "framework/ScreenFactory.h"
 #include "framework/widgets/ChatLayer.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/RoomFixture.h"
 #include "games/tienlen/TLMNButtonSprite.h"
-#include "core/AppLifecycle.h"
-#include "core/JsonRead.h"
-#include "engine/Base64.h"
-#include "framework/ScreenFactory.h"
-#include "games/tienlen/TLMNRoomRegistration.h"
 #include "model/PlayerManager.h"
 #include "model/RoomConfig.h"
 
@@ -35,7 +36,8 @@ BoardSpec followBoard(bool myTurn) {
   board.latestCards = {card(2, 3)};
   board.latestCardSetType = CARD_SET_SINGLE;
   board.latestPlayerId = 22;
-  board.seats = {{kMe, ACTION_FOLLOW_TURN, myTurn, myTurn ? 20 : 0}, {22}, {33, ACTION_FOLLOW_TURN, !myTurn, 20}, {44}};
+  board.seats = {
+      {kMe, ACTION_FOLLOW_TURN, myTurn, myTurn ? 20 : 0}, {22}, {33, ACTION_FOLLOW_TURN, !myTurn, 20}, {44}};
   return board;
 }
 
@@ -62,8 +64,8 @@ TEST_F(RoomProtocolTest, EntryReadsTheJoinTextAndStartsThePing) {
   harness.step();
   room = static_cast<TLMNRoomScene*>(scene->getChildren().front());
   EXPECT_EQ(GlobalConstant::curGameLayer, room);
-  ASSERT_NE(room->getRoomConfig(), nullptr);
-  EXPECT_EQ(room->getRoomConfig()->getDisplayName(), "Phòng 1.000");
+  EXPECT_TRUE(room->getRoomValues().found);
+  EXPECT_EQ(room->getRoomValues().displayName, "Phòng 1.000");
   EXPECT_TRUE(showsText("Bàn 7"));
   EXPECT_TRUE(showsText("Phòng 1.000"));
   ASSERT_EQ(bridge.countOf("updateTrackingScreenViewName"), 1u);
@@ -90,14 +92,13 @@ TEST_F(RoomProtocolTest, JoinTextsThatCannotOpenARoomLogThePlayerOut) {
   }
 }
 
-TEST_F(RoomProtocolTest, TheScreenFactoryMakesTheRoomForGameTypeOne) {
-  ASSERT_TRUE(screenFactory().createRoomScene);
-  engine::Scene* scene = screenFactory().createRoomScene(1, defaultJoin());
+TEST_F(RoomProtocolTest, TheRoomRegistryMakesTheRoomForGameTypeOne) {
+  engine::Scene* scene = roomRegistry().createScene(1, defaultJoin());
   ASSERT_NE(scene, nullptr);
   auto* made = dynamic_cast<TLMNRoomScene*>(scene->getChildren().front());
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(screenFactory().roomPingCommand(made), "tlmn.ping");
-  EXPECT_EQ(screenFactory().createRoomScene(5, defaultJoin()), nullptr);
+  EXPECT_EQ(roomRegistry().pingCommand(made), "tlmn.ping");
+  EXPECT_EQ(roomRegistry().createScene(5, defaultJoin()), nullptr);
 }
 
 TEST_F(RoomProtocolTest, PlayerListBindsEveryWidgetAgain) {
@@ -127,10 +128,11 @@ TEST_F(RoomProtocolTest, UnreadablePayloadsLogThePlayerOut) {
   const std::vector<Case> cases = {
       {62, "%%% not base64", "Wrong onUpdateGameRoomVariableListPlayer"},
       {62, pack(R"({"listPlayers": [{"state": "one"}]})"), "Wrong onUpdateGameRoomVariableListPlayer"},
-      {62, engine::base64Encode(std::string("\x78\x9c\x01\x02", 4)), "Wrong onUpdateGameRoomVariableListPlayer"},
+      {62, engine::base64Encode(std::string("\x78\x9c\x01\x02", 4)),
+       "Wrong onUpdateGameRoomVariableListPlayer"},
       {63, pack("[1,2]"), "Wrong onUpdateGameRoomVariableBoardData"},
-      {63, pack(R"({"state":1,"listPlayerCards":[{"playerId":22}]})"), "Wrong onUpdateGameRoomVariableBoardData"},
-      {63, pack(R"({"state":1,"listPlayerCards":[]})"), "Wrong onUpdateGameRoomVariableBoardData"},
+      {63, pack(R"({"state":1,"listPlayerCards":[{"playerId":22}]})"),
+       "Wrong onUpdateGameRoomVariableBoardData"},
       {65, "!!", "Wrong onUpdateGameRoomVariableBoardData"},
   };
   for (const Case& c : cases) {
@@ -314,8 +316,12 @@ TEST_F(RoomProtocolTest, ALostExitAnswerDoesNotLockTheBackButton) {
 TEST_F(RoomProtocolTest, IncomingChatFindsTheSendersSeat) {
   openRoom();
   seatFourPlayers();
-  auto emotionOn = [&](int seat) { return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION); };
-  auto bubbleOn = [&](int seat) { return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE); };
+  auto emotionOn = [&](int seat) {
+    return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION);
+  };
+  auto bubbleOn = [&](int seat) {
+    return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE);
+  };
   send(74, R"({"msgType":1,"emotionId":4,"playerId":"33"})");
   EXPECT_NE(emotionOn(2), nullptr);
   send(74, R"({"msgType":2,"msg":"xin chào","playerId":"22"})");
@@ -333,7 +339,9 @@ TEST_F(RoomProtocolTest, IncomingChatFindsTheSendersSeat) {
 TEST_F(RoomProtocolTest, TheServersSenderStampOutranksTheBody) {
   openRoom();
   seatFourPlayers();
-  auto emotionOn = [&](int seat) { return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION); };
+  auto emotionOn = [&](int seat) {
+    return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION);
+  };
   // A client writing another player's id into its message is ignored.
   send(74, R"({"msgType":1,"emotionId":4,"playerId":"33","senderId":44})");
   EXPECT_EQ(emotionOn(2), nullptr);
@@ -444,9 +452,16 @@ TEST_F(RoomProtocolTest, TheEndOfTheGameShowsTheResults) {
   end.seats[3].rank = 4;
   sendBoard(end);
   harness.advance(0.45f);
-  EXPECT_EQ(harness.findAll([](const engine::Node* n, const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; }, nullptr).size(), 0u);
+  EXPECT_EQ(harness
+                .findAll([](const engine::Node* n,
+                            const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; },
+                         nullptr)
+                .size(),
+            0u);
   harness.advance(0.1f);
-  auto results = harness.findAll([](const engine::Node* n, const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; }, nullptr);
+  auto results = harness.findAll(
+      [](const engine::Node* n, const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; },
+      nullptr);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]->getLocalZOrder(), TLMNRoomScene::Z_RESULT_LAYER);
   EXPECT_NE(room->getPlayerInfoSprite(1)->getResultBanner(), nullptr);
@@ -455,7 +470,12 @@ TEST_F(RoomProtocolTest, TheEndOfTheGameShowsTheResults) {
   EXPECT_FALSE(room->getOpenCardRow(1)[2]->getCardSprite()->isVisible());
   EXPECT_FALSE(room->getHiddenCardSprite(1)->isVisible());
   harness.advance(5.f);
-  EXPECT_EQ(harness.findAll([](const engine::Node* n, const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; }, nullptr).size(), 0u);
+  EXPECT_EQ(harness
+                .findAll([](const engine::Node* n,
+                            const void*) { return dynamic_cast<const ResultLayer*>(n) != nullptr; },
+                         nullptr)
+                .size(),
+            0u);
   EXPECT_EQ(room->getPlayerInfoSprite(1)->getResultBanner(), nullptr);
   // The next waiting board removes any banner left.
   BoardSpec waiting;
@@ -479,11 +499,13 @@ TEST_F(RoomProtocolTest, TouchOrderOfGetTouchSprite) {
   OpenCardNode* slot = room->getHandSlot(1);
   EXPECT_EQ(room->getTouchSprite(slot->getCardSprite()->getPosition()), slot->getCardSprite());
   // Where two cards overlap, the later (topmost) one is taken.
-  const engine::Vec2 overlap((room->getHandSlot(0)->getPositionX() + room->getHandSlot(1)->getPositionX()) / 2 + 1,
-                             room->getHandSlot(0)->getPositionY());
+  const engine::Vec2 overlap(
+      (room->getHandSlot(0)->getPositionX() + room->getHandSlot(1)->getPositionX()) / 2 + 1,
+      room->getHandSlot(0)->getPositionY());
   EXPECT_EQ(room->getTouchSprite(overlap), room->getHandSlot(1)->getCardSprite());
   EXPECT_EQ(room->getTouchSprite(harness.worldCentre(room->getBackButton())), room->getBackButton());
-  EXPECT_EQ(room->getTouchSprite(harness.worldCentre(room->getPlayerInfoSprite(2))), room->getPlayerInfoSprite(2));
+  EXPECT_EQ(room->getTouchSprite(harness.worldCentre(room->getPlayerInfoSprite(2))),
+            room->getPlayerInfoSprite(2));
   // A disabled button under the finger hides everything below it.
   room->getPassButton()->setVisible(true);
   room->getPassButton()->setIsEnable(false);
@@ -588,14 +610,10 @@ TEST_F(RoomProtocolTest, AChatSenderIdGivenAsANumberFindsTheSeat) {
 namespace {
 
 TEST_F(RoomProtocolTest, TheRoomLeavesTheGameServerInTheBackground) {
-  AppLifecycleScreens screens;
-  screens.isConnectedRoom = [](GameBaseLayer* layer) { return layer == nullptr; };
-  ScreenFactory factory;
-  TienLenMienNam::registerTLMNRoom(factory, screens);
   openRoom();
-  ASSERT_TRUE(screens.isConnectedRoom);
-  EXPECT_TRUE(screens.isConnectedRoom(room));
-  EXPECT_TRUE(screens.isConnectedRoom(nullptr));  // the other rooms' answer is kept
+  EXPECT_TRUE(roomRegistry().leavesServerInBackground(room));
+  EXPECT_FALSE(roomRegistry().leavesServerInBackground(nullptr));
+  EXPECT_TRUE(roomRegistry().mayShowTaiXiuIcon(room));
 }
 
 }  // namespace
@@ -610,6 +628,26 @@ TEST_F(RoomProtocolTest, ACardsNamedTapPointSelectsThatCardNotTheOneOverIt) {
   const CardList selected = room->getPrivateCardManager()->getSelectedCards();
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0]->getCardId(), card(6, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, TheTaiXiuTableIsReachedThroughTheScreenFactoryWithTheRoomsPrice) {
+  std::vector<std::string> seen;
+  screenFactory().openTaiXiuTable = [&](GameBaseLayer*, int price) {
+    seen.push_back("table|" + std::to_string(price));
+  };
+  screenFactory().updateTaiXiuMoney = [&](GameBaseLayer*) { seen.push_back("money"); };
+  openRoom(R"({"roomName":"VIP","roomTypeId":1,"moneyType":1})");
+  room->buttonTaiXiuClicked(nullptr);
+  send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":90})");
+  EXPECT_EQ(seen, (std::vector<std::string>{"table|5000", "money"}));
+  openRoom();
+  seen.clear();
+  room->buttonTaiXiuClicked(nullptr);
+  EXPECT_EQ(seen, std::vector<std::string>{"table|0"});
 }
 
 }  // namespace

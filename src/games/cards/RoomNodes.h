@@ -1,11 +1,11 @@
 #pragma once
-// Small node helpers of the Tiến Lên room: pictures that may be missing from the catalogue
+// Small node helpers of the card rooms: pictures that may be missing from the catalogue
 // still give a node, so a lost asset never leaves a null widget behind.
 #include <string>
 
 #include "engine/Sprite.h"
 
-namespace TienLenMienNam {
+namespace cards {
 
 // The picture of that name, or an empty sprite (zero size) when the catalogue lacks it.
 inline engine::Sprite* spriteOrEmpty(const std::string& frameName) {
@@ -16,4 +16,4 @@ inline engine::Sprite* spriteOrEmpty(const std::string& frameName) {
 // The font of every label of the room but the chat bubbles.
 constexpr const char* kRoomFont = "UTM FacebookR K&T.ttf";
 
-}  // namespace TienLenMienNam
+}  // namespace cards

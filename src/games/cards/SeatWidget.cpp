@@ -1,4 +1,4 @@
-#include "games/tienlen/PlayerInfoSprite.h"
+#include "games/cards/SeatWidget.h"
 
 #include <algorithm>
 
@@ -8,17 +8,15 @@
 #include "engine/Clock.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "games/tienlen/CommonConstant.h"
-#include "games/tienlen/PlayerCard.h"
-#include "games/tienlen/RoomNodes.h"
 #include "framework/widgets/SmallBannerSprite.h"
+#include "games/cards/RoomNodes.h"
+#include "games/cards/SeatRecord.h"
 #include "model/PlayerInfo.h"
 #include "model/PublicUserProfile.h"
-#include "model/RoomConfig.h"
 
-namespace TienLenMienNam {
+namespace cards {
 
-const engine::Color3B PlayerInfoSprite::WATCHING_TINT(139, 141, 145);
+const engine::Color3B SeatWidget::WATCHING_TINT(139, 141, 145);
 
 namespace {
 const char* const kDotsKey = "spectatingDots";
@@ -27,16 +25,13 @@ const char* const kResultKey = "finishShowResultEffect";
 const char* const kWaitingText = "Xin đợi ván mới bắt đầu";
 }  // namespace
 
-PlayerInfoSprite* PlayerInfoSprite::create(RoomConfig* roomConfig, int seatIndex) {
-  PlayerInfoSprite* widget = createNode<PlayerInfoSprite>();
-  if (!widget) return nullptr;
-  widget->roomConfig = roomConfig;
-  widget->seatIndex = seatIndex;
-  widget->build();
-  return widget;
+void SeatWidget::setUp(const RoomValues& room, int seat) {
+  moneyType = room.moneyType;
+  seatIndex = seat;
+  build();
 }
 
-void PlayerInfoSprite::build() {
+void SeatWidget::build() {
   setSpriteFrame("avatar_background.png");
   const engine::Size size = getContentSize();
   const float w = size.width, h = size.height;
@@ -67,7 +62,8 @@ void PlayerInfoSprite::build() {
   addChild(vipMark);
   ownerMark = spriteOrEmpty("icon_room_owner.png");
   ownerMark->setAnchorPoint(engine::Vec2(1.f, 0.f));
-  ownerMark->setPosition(frame->getPositionX() + frameSize.width / 2, frame->getPositionY() - frameSize.height / 2);
+  ownerMark->setPosition(frame->getPositionX() + frameSize.width / 2,
+                         frame->getPositionY() - frameSize.height / 2);
   ownerMark->setVisible(false);
   addChild(ownerMark);
 
@@ -97,25 +93,27 @@ void PlayerInfoSprite::build() {
   addChild(passOverlay, 1);
 }
 
-std::string PlayerInfoSprite::shortName() const {
+std::string SeatWidget::shortName() const {
   PublicUserProfile* profile = getPublicUserProfile();
   return profile ? GameUtils::getShortDisplayString(profile->getPlayerName()) : std::string();
 }
 
-PublicUserProfile* PlayerInfoSprite::getPublicUserProfile() const {
+PublicUserProfile* SeatWidget::getPublicUserProfile() const {
   return playerInfo ? playerInfo->getUserProfile() : nullptr;
 }
 
-void PlayerInfoSprite::stopSpectatingDots() { unschedule(kDotsKey); }
+void SeatWidget::stopSpectatingDots() {
+  unschedule(kDotsKey);
+}
 
-void PlayerInfoSprite::clearPlayer() {
+void SeatWidget::clearPlayer() {
   stopSpectatingDots();
   setVisible(false);
   playerInfo = nullptr;
   shownPlayerId = -1;
 }
 
-void PlayerInfoSprite::displayForProfileInfo(PlayerInfo* info, int seat) {
+void SeatWidget::displayForProfileInfo(PlayerInfo* info, int seat) {
   seatIndex = seat;
   if (info == nullptr || info->getPlayerState() == -1) {
     clearPlayer();
@@ -130,10 +128,10 @@ void PlayerInfoSprite::displayForProfileInfo(PlayerInfo* info, int seat) {
     const int avatarId = profile ? profile->getAvatarId() : 0;
     avatar->setSpriteFrame(format("avatar_%i.png", avatarId));
     nameLabel->setString(shortName());
-    const bool chipRoom = roomConfig == nullptr || roomConfig->getMoneyType() == 0;
+    const bool chipRoom = moneyType == 0;
     vipMark->setVisible(chipRoom && profile && profile->getVipLevel() >= 1);
   }
-  const bool premium = roomConfig && roomConfig->getMoneyType() == 1;
+  const bool premium = moneyType == 1;
   const uint64_t money = profile ? (premium ? profile->getTotalZubo() : profile->getTotalChip()) : 0;
   moneyLabel->setString(GameUtils::getShortDisplayMoney(money));
   ownerMark->setVisible(info->isRoomOwner());
@@ -155,7 +153,8 @@ void PlayerInfoSprite::displayForProfileInfo(PlayerInfo* info, int seat) {
         schedule(
             [this](float) {
               spectatingDots = (spectatingDots + 1) % 3;
-              statusLabel->setString(std::string(kWaitingText) + std::string(static_cast<size_t>(spectatingDots) + 1, '.'));
+              statusLabel->setString(std::string(kWaitingText) +
+                                     std::string(static_cast<size_t>(spectatingDots) + 1, '.'));
             },
             0.3f, kDotsKey);
       }
@@ -168,7 +167,7 @@ void PlayerInfoSprite::displayForProfileInfo(PlayerInfo* info, int seat) {
   titleLabel->setString("");
 }
 
-void PlayerInfoSprite::displayForPlayerCard(const PlayerCard* seat, std::function<void()> onTurnTimeOut) {
+void SeatWidget::displayForPlayerCard(const SeatRecord* seat, std::function<void()> onTurnTimeOut) {
   turnRing->stopAllActions();
   if (seat == nullptr) return;
   if (seat->IsIgnoredTurn() && !passMarkerRaised) {
@@ -199,20 +198,20 @@ void PlayerInfoSprite::displayForPlayerCard(const PlayerCard* seat, std::functio
   }
 }
 
-void PlayerInfoSprite::updateTitle(const PlayerCard* seat) {
+void SeatWidget::updateTitle(const SeatRecord* seat) {
   const int action = seat ? seat->getCardAction() : 0;
-  if (action == ACTION_LEAD_TURN || action == ACTION_FOLLOW_TURN)
+  if (showsPlayingTitle(action))
     nameLabel->setString("Đang đánh");
   else
     nameLabel->setString(shortName());
 }
 
-void PlayerInfoSprite::turnOffIngoreLayer() {
+void SeatWidget::turnOffIngoreLayer() {
   unschedule(kHidePassKey);
   passOverlay->setVisible(false);
 }
 
-void PlayerInfoSprite::resetPlayerState() {
+void SeatWidget::resetPlayerState() {
   turnRing->stopAllActions();
   turnRing->setPercentage(0);
   turnOffIngoreLayer();
@@ -220,32 +219,28 @@ void PlayerInfoSprite::resetPlayerState() {
   nameLabel->setString(shortName());
 }
 
-void PlayerInfoSprite::finishShowResultEffect() {
+void SeatWidget::finishShowResultEffect() {
   unschedule(kResultKey);
-  if (resultBanner) {
-    resultBanner->removeFromParent();
-    resultBanner->release();
-    resultBanner = nullptr;
-  }
+  if (resultBanner) resultBanner->removeFromParent();
+  resultBanner.reset();
 }
 
-void PlayerInfoSprite::showGameResult(const PlayerCard* seat) {
+void SeatWidget::showGameResult(const SeatRecord* seat) {
   finishShowResultEffect();
   if (seat == nullptr || seat->getRank() <= 0) return;
   resetPlayerState();
   const engine::Size size = getContentSize();
-  const EFFECT_TYPE effect = CommonConstant::getEffectType(seat->getRank(), seat->getCardAction(), seat->getPerfectType());
-  resultBanner = SmallBannerSprite::create(effect);
+  resultBanner = SmallBannerSprite::create(resultEffect(*seat));
   if (resultBanner) {
-    resultBanner->retain();
     resultBanner->setPosition(size.width / 2, size.height / 2);
-    addChild(resultBanner, 2);
+    addChild(resultBanner.get(), 2);
     scheduleOnce([this](float) { finishShowResultEffect(); }, 5.f, kResultKey);
   }
   if (seatIndex == 0 && seat->getExp() > 0 && getParent()) {
     engine::Label* exp = engine::Label::createWithTTF(format("+%i exp", seat->getExp()), kRoomFont, 28);
     exp->setColor(engine::Color3B(255, 215, 64));
-    exp->setPosition(getParent()->convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
+    exp->setPosition(getParent()->convertToNodeSpace(
+        convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
     exp->setCascadeOpacityEnabled(true);
     getParent()->addChild(exp, 1);
     exp->runAction(engine::Sequence::create(engine::MoveBy::create(3.f, engine::Vec2(0, size.height / 2)),
@@ -253,7 +248,7 @@ void PlayerInfoSprite::showGameResult(const PlayerCard* seat) {
   }
 }
 
-void PlayerInfoSprite::showEmotion(int emotionId) {
+void SeatWidget::showEmotion(int emotionId) {
   removeChildByTag(TAG_EMOTION);
   engine::Sprite* emotion = engine::Sprite::createWithSpriteFrameName(format("emotion_%i.png", emotionId));
   if (!emotion) return;
@@ -262,11 +257,12 @@ void PlayerInfoSprite::showEmotion(int emotionId) {
   emotion->setPosition(low);
   addChild(emotion, 5, TAG_EMOTION);
   emotion->runAction(engine::Sequence::create(
-      engine::Repeat::create(engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
+      engine::Repeat::create(
+          engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
       engine::FadeOut::create(0.1f), engine::RemoveSelf::create()));
 }
 
-void PlayerInfoSprite::showChatMessage(const std::string& text) {
+void SeatWidget::showChatMessage(const std::string& text) {
   removeChildByTag(TAG_CHAT_BUBBLE);
   engine::Label* label = engine::Label::createWithSystemFont(text, "Arial", 24);
   if (label->getContentSize().width > 300) {
@@ -274,7 +270,8 @@ void PlayerInfoSprite::showChatMessage(const std::string& text) {
     label = engine::Label::createWithSystemFont(text, "Arial", 24, engine::Size(300, 0));
   }
   const engine::Size textSize = label->getContentSize();
-  engine::ui::Scale9Sprite* bubble = engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
+  engine::ui::Scale9Sprite* bubble =
+      engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
   if (!bubble) bubble = engine::ui::Scale9Sprite::create();
   bubble->setContentSize(engine::Size(textSize.width + 20, textSize.height + 20));
   bubble->setAnchorPoint(engine::Vec2(1.f, 0.f));
@@ -296,4 +293,4 @@ void PlayerInfoSprite::showChatMessage(const std::string& text) {
                                              engine::RemoveSelf::create()));
 }
 
-}  // namespace TienLenMienNam
+}  // namespace cards

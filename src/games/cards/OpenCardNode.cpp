@@ -1,11 +1,11 @@
-#include "games/tienlen/OpenCardNode.h"
+#include "games/cards/OpenCardNode.h"
 
 #include <string>
 
 #include "engine/Actions.h"
-#include "games/tienlen/RoomNodes.h"
+#include "games/cards/RoomNodes.h"
 
-namespace TienLenMienNam {
+namespace cards {
 
 namespace {
 const engine::Color3B kGrey(64, 65, 66);
@@ -17,20 +17,15 @@ OpenCardNode* OpenCardNode::create(float cardScale) {
   return node;
 }
 
-OpenCardNode::~OpenCardNode() {
-  if (cardSprite) cardSprite->release();
-}
-
 void OpenCardNode::ensureCardSprite() {
   if (cardSprite || getParent() == nullptr) return;
   cardSprite = spriteOrEmpty("card_0.png");
-  cardSprite->retain();
   cardSprite->setPosition(getPosition());
   cardSprite->setScale(cardScale);
   cardSprite->setVisible(false);
   tapPoint = engine::Node::create();
   cardSprite->addChild(tapPoint);
-  getParent()->addChild(cardSprite, getLocalZOrder());
+  getParent()->addChild(cardSprite.get(), getLocalZOrder());
 }
 
 void OpenCardNode::applyTint() {
@@ -80,4 +75,4 @@ void OpenCardNode::setPosition(const engine::Vec2& position) {
   if (cardSprite) cardSprite->setPosition(position);
 }
 
-}  // namespace TienLenMienNam
+}  // namespace cards

@@ -1,0 +1,101 @@
+#pragma once
+// One seat of a card table: avatar, name, money, turn ring, pass overlay, titles, result
+// banner, emotions and chat bubbles. It shows entry i of the room's player list and seat i
+// of the board. Each game gives the two things that differ as hooks: which seat actions
+// show the playing title, and the result effect of a seat.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Effects.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+#include "games/cards/RoomJoin.h"
+
+class PlayerInfo;
+class PublicUserProfile;
+
+namespace cards {
+
+class SeatRecord;
+
+class SeatWidget : public engine::Sprite {
+ public:
+  static constexpr int TAG_EMOTION = 1;
+  static constexpr int TAG_CHAT_BUBBLE = 2;
+  static const engine::Color3B WATCHING_TINT;
+
+  // A game's widget with its hooks: Widget derives from SeatWidget.
+  template <typename Widget>
+  static Widget* create(const RoomValues& room, int seatIndex) {
+    Widget* widget = createNode<Widget>();
+    if (widget) widget->setUp(room, seatIndex);
+    return widget;
+  }
+  const char* typeName() const override { return "SeatWidget"; }
+
+  // Shows a player of the room's player list; an empty seat (state -1) hides the widget.
+  void displayForProfileInfo(PlayerInfo* info, int seatIndex);
+  // Hides the widget and forgets its player (a seat the player list no longer covers).
+  void clearPlayer();
+  // The seat's turn ring, pass overlay and title; onTurnTimeOut runs when the ring runs out.
+  void displayForPlayerCard(const SeatRecord* seat, std::function<void()> onTurnTimeOut);
+  void updateTitle(const SeatRecord* seat);
+  void resetPlayerState();
+  void showGameResult(const SeatRecord* seat);
+  void finishShowResultEffect();
+  void showEmotion(int emotionId);
+  void showChatMessage(const std::string& text);
+  PublicUserProfile* getPublicUserProfile() const;
+  void turnOffIngoreLayer();
+
+  int getSeatIndex() const { return seatIndex; }
+  int64_t getShownPlayerId() const { return shownPlayerId; }
+  engine::Sprite* getAvatar() const { return avatar; }
+  engine::Sprite* getVipMark() const { return vipMark; }
+  engine::Sprite* getOwnerMark() const { return ownerMark; }
+  engine::Label* getNameLabel() const { return nameLabel; }
+  engine::Label* getMoneyLabel() const { return moneyLabel; }
+  engine::Label* getTitleLabel() const { return titleLabel; }
+  engine::Label* getStatusLabel() const { return statusLabel; }
+  engine::ProgressTimer* getTurnRing() const { return turnRing; }
+  engine::LayerColor* getPassOverlay() const { return passOverlay; }
+  engine::Node* getResultBanner() const { return resultBanner.get(); }
+
+  SeatWidget() = default;
+
+ protected:
+  // The seat's action shows "Đang đánh" in the name label.
+  virtual bool showsPlayingTitle(int cardAction) const = 0;
+  // The result banner of a seat with a rank.
+  virtual EFFECT_TYPE resultEffect(const SeatRecord& seat) const = 0;
+
+ private:
+  void setUp(const RoomValues& room, int seat);
+  void build();
+  std::string shortName() const;
+  void stopSpectatingDots();
+
+  int moneyType = 0;  // of the room, copied at entry
+  int seatIndex = 0;
+  int64_t shownPlayerId = -1;
+  PlayerInfo* playerInfo = nullptr;  // an entry of the room's player list, re-bound on every list
+  engine::Sprite* avatar = nullptr;
+  engine::Sprite* vipMark = nullptr;
+  engine::Sprite* ownerMark = nullptr;
+  engine::Label* nameLabel = nullptr;
+  engine::Label* moneyLabel = nullptr;
+  engine::ProgressTimer* turnRing = nullptr;
+  engine::Label* titleLabel = nullptr;
+  engine::Label* statusLabel = nullptr;
+  int spectatingDots = 0;
+  engine::RefPtr<engine::Node> resultBanner;
+  engine::LayerColor* passOverlay = nullptr;
+  bool passMarkerRaised = false;
+  int64_t passMarkerTime = 0;
+};
+
+}  // namespace cards
