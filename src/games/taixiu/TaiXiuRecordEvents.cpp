@@ -25,12 +25,7 @@ bool parsePlainObject(const char* text, Json::Value& root) {
 bool unpackObject(const char* text, Json::Value& root) {
   if (text == nullptr) return false;
   std::string unpacked;
-  try {
-    unpacked = GameUtils::decompressZlibBase64(text);
-  } catch (const PayloadError&) {
-    return false;
-  }
-  return jsonread::parse(unpacked, root) && root.isObject();
+  return GameUtils::unpackPayload(text, unpacked) && jsonread::parse(unpacked, root) && root.isObject();
 }
 
 template <class T>

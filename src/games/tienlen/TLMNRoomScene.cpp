@@ -28,16 +28,6 @@ namespace {
 
 const char* const kGameResultKey = "processShowGameResult";
 
-// Unpacks a compressed payload; false when it is not Base64 of a whole zlib stream.
-bool unpack(const char* text, std::string& out) {
-  try {
-    out = GameUtils::decompressZlibBase64(text);
-    return true;
-  } catch (const PayloadError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 // ---- creation
@@ -145,7 +135,7 @@ CardList TLMNRoomScene::flatten(const std::vector<CardList>& sets) {
 
 void TLMNRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
   std::string json;
-  const bool unpacked = unpack(text, json);
+  const bool unpacked = GameUtils::unpackPayload(text, json);
   engine::log("TLMNRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
   if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
@@ -156,7 +146,7 @@ void TLMNRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
 
 void TLMNRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   std::string json;
-  const bool unpacked = unpack(text, json);
+  const bool unpacked = GameUtils::unpackPayload(text, json);
   engine::log("TLMNRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
   // A board without seats reads: only the deal needs them.
   if (!unpacked || !cardManager->reSynchronize(json, myPlayerId())) {

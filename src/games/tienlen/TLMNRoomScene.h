@@ -122,6 +122,8 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   TLMNRoomScene() = default;
   ~TLMNRoomScene() override;
 
+  // The base's init() is kept beside init(roomJson), not hidden by it.
+  using GameBaseLayer::init;
   bool init(const std::string& roomJson);
   void onEnter() override;
   void onExit() override;
