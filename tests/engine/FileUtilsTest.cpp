@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "platform/AndroidLog.h"
 

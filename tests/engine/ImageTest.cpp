@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/PictureFixtures.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "platform/AndroidLog.h"

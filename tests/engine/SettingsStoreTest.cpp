@@ -8,7 +8,7 @@
 #include <sys/types.h>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/SettingsStore.h"
 #include "platform/AndroidLog.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/PictureFixtures.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"

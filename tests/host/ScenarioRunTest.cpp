@@ -17,6 +17,7 @@
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
 #include "support/Loopback.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ TEST_F(ScenarioRunTest, DefaultLogsInTheDemoAccountAndEndsInTheTienLenLobby) {
 }
 
 TEST_F(ScenarioRunTest, ASecondRunOnTheSameDataFolderLogsInWithTheSavedLogIn) {
-  const std::string data = testing::TempDir() + "/scenario-data-folder";
-  std::filesystem::remove_all(data);
+  // A folder of this run's own: another test run on the machine must not share the saved log-in.
+  const testing_support::TempFolder folder;
+  const std::string data = folder.file("data");
   engine::SettingsStore::setDataFolder(data);
   EXPECT_EQ(runFile("default.json"), 0) << trace;
   EXPECT_TRUE(std::filesystem::exists(data + "/settings.json"));
@@ -89,7 +91,6 @@ TEST_F(ScenarioRunTest, ASecondRunOnTheSameDataFolderLogsInWithTheSavedLogIn) {
   EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
   EXPECT_EQ(gameLogins, 1u);
   engine::SettingsStore::setDataFolder("");
-  std::filesystem::remove_all(data);
 }
 
 TEST_F(ScenarioRunTest, RegisterCreatesTheAccountAndItsAutomaticLogInReachesTheLobby) {

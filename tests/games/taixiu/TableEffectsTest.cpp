@@ -5,6 +5,7 @@
 
 #include "TableFixture.h"
 #include "core/GameUtils.h"
+#include "engine/Ref.h"
 #include "engine/Clock.h"
 #include "framework/widgets/ButtonSprite.h"
 #include "framework/widgets/MoneySprite.h"
@@ -301,8 +302,9 @@ TEST_F(TableEffectsTest, MyResultShowsOnTheAvatarAndTheIconsAfterThePayout) {
     send(109, c.json);
     TaiXiuPlayerInfoSprite* me = table->getPlayerInfo();
     ASSERT_NE(me->getResultBanner(), nullptr);
-    auto* banner = dynamic_cast<SmallBannerSprite*>(me->getResultBanner());
-    ASSERT_NE(banner, nullptr);
+    // Kept alive here, so the test can see it leave the widget.
+    engine::RefPtr<SmallBannerSprite> banner(dynamic_cast<SmallBannerSprite*>(me->getResultBanner()));
+    ASSERT_NE(banner.get(), nullptr);
     EXPECT_EQ(banner->getResultType(), c.delay == 6.f ? EFFECT_THANG : EFFECT_THUA);
     EXPECT_FALSE(banner->isVisible());
     EXPECT_FALSE(me->isNotTimeOut());
