@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/games/sam/CardText.h"
+#include "games/cards/CardText.h"
 #include "../tests/games/sam/SamDeals.h"
 #include "../tests/games/sam/SamOracle.h"
 #include "games/sam/PrivateCardManager.h"
@@ -15,8 +15,8 @@ namespace {
 
 using namespace Sam;
 
-samtext::Deck& deck() {
-  static samtext::Deck cards;
+cardtext::Deck& deck() {
+  static cardtext::Deck cards;
   return cards;
 }
 
@@ -45,7 +45,7 @@ const std::vector<TableCase>& tables() {
 
 std::unique_ptr<PrivateCardManager> handOf(const CardList& cards) {
   auto hand = std::make_unique<PrivateCardManager>();
-  hand->reSynchronize(samtext::privateCardsJson(cards));
+  hand->reSynchronize(cardtext::privateCardsJson(cards));
   return hand;
 }
 

@@ -2,8 +2,8 @@
 // The API server of a scenario: an HTTP server on 127.0.0.1:9000, in a thread of its own,
 // that answers each "METHOD /path" route with the content of a fixture file.
 #include <map>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>

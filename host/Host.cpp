@@ -9,9 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <system_error>
 
+#include "CardLook.h"
 #include "FixtureServer.h"
+#include "RunFolders.h"
+#include "SnapshotPng.h"
+#include "TraceText.h"
 #include "core/GameUtils.h"
 #include "engine/Base64.h"
 #include "engine/Clock.h"
@@ -48,12 +53,12 @@ std::string dirName(const std::string& path) {
   return path.substr(0, slash);
 }
 
-
 // Base64 of the zlib stream of the text: the server's packing of large payloads.
 std::string packText(const std::string& text) {
   uLongf size = compressBound(text.size());
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+            text.size(), 9);
   out.resize(size);
   return engine::base64Encode(out);
 }
@@ -91,7 +96,8 @@ engine::Node* findNode(engine::Node* node, const std::string& target, bool editB
 
 }  // namespace
 
-Host::Host(Scenario scenario, HostOptions options) : scenario_(std::move(scenario)), options_(std::move(options)) {
+Host::Host(Scenario scenario, HostOptions options)
+    : scenario_(std::move(scenario)), options_(std::move(options)) {
   for (const ScenarioEvent& e : scenario_.timedEvents) due_.push_back({e.at, e});
   gameEventHook_ = [](int id, const std::string* text) {
     engine::log("host: game event %d (%zu bytes)", id, text ? text->size() : static_cast<size_t>(0));
@@ -101,7 +107,9 @@ Host::Host(Scenario scenario, HostOptions options) : scenario_(std::move(scenari
 
 Host::~Host() = default;
 
-double Host::now() const { return engine::Director::getInstance()->getTotalTime(); }
+double Host::now() const {
+  return engine::Director::getInstance()->getTotalTime();
+}
 
 void Host::note(const std::string& line) {
   std::string stamped = engine::formatString("[%7.3f] %s", now(), line.c_str());
@@ -115,8 +123,13 @@ std::string Host::traceText() const {
   return out;
 }
 
+void Host::fail(const std::string& line) {
+  note(line);
+  failures_.push_back(line);
+}
+
 void Host::onCommand(const std::string& command, const std::string& parameters) {
-  note(engine::formatString("command %s (%zu bytes of parameters)", command.c_str(), parameters.size()));
+  note(commandLine(command, parameters));
   for (const ScenarioReply& reply : scenario_.replies) {
     if (reply.command != command) continue;
     for (const ScenarioEvent& e : reply.events) due_.push_back({now() + e.at, e});
@@ -126,16 +139,19 @@ void Host::onCommand(const std::string& command, const std::string& parameters) 
 
 void Host::deliver(const ScenarioEvent& event) {
   std::string text = event.pack ? packText(event.text) : event.text;
-  note(event.hasText ? engine::formatString("event %d delivered (%zu bytes of text%s)", event.id, text.size(),
-                                            event.pack ? ", packed" : "")
-                     : engine::formatString("event %d delivered (no text)", event.id));
+  // The scenario's plain text is shown, also of a packed event: that is what a reader follows.
+  std::string line = engine::formatString("event %d", event.id);
+  const std::string name = eventName(event.id);
+  if (!name.empty()) line += " " + name;
+  line += event.hasText ? (event.pack ? " (packed): " : ": ") + textPreview(event.text) : " (no text)";
+  note(line);
   if (gameEventHook_) gameEventHook_(event.id, event.hasText ? &text : nullptr);
 }
 
 void Host::typeInto(const ScenarioEvent& event) {
   auto* box = dynamic_cast<engine::ui::EditBox*>(findNode(shownScene(), event.target, true));
   if (!box) {
-    note("type: no edit box \"" + event.target + "\"");
+    fail("type: no edit box \"" + event.target + "\" on screen " + screenName(shownScene()));
     return;
   }
   // What is typed may be a password: the trace gives its length only.
@@ -148,7 +164,7 @@ void Host::typeInto(const ScenarioEvent& event) {
 void Host::tap(const ScenarioEvent& event) {
   engine::Node* node = findNode(shownScene(), event.target);
   if (!node) {
-    note("tap: nothing named \"" + event.target + "\" on screen");
+    fail("tap: nothing named \"" + event.target + "\" on screen " + screenName(shownScene()));
     return;
   }
   const engine::Size size = node->getContentSize();
@@ -175,9 +191,15 @@ void Host::deliverDueEvents() {
     ScenarioEvent event = due_.front().event;
     due_.erase(due_.begin());
     switch (event.kind) {
-      case ScenarioEvent::Kind::EVENT: director->queueInput([this, event] { deliver(event); }); break;
-      case ScenarioEvent::Kind::TYPE: director->queueInput([this, event] { typeInto(event); }); break;
-      case ScenarioEvent::Kind::SNAPSHOT: director->queueInput([this, event] { snapshot(event.target); }); break;
+      case ScenarioEvent::Kind::EVENT:
+        director->queueInput([this, event] { deliver(event); });
+        break;
+      case ScenarioEvent::Kind::TYPE:
+        director->queueInput([this, event] { typeInto(event); });
+        break;
+      case ScenarioEvent::Kind::SNAPSHOT:
+        director->queueInput([this, event] { snapshot(event.target); });
+        break;
       case ScenarioEvent::Kind::TAP:
         tap(event);
         return;  // a tap takes this frame and the next
@@ -187,19 +209,23 @@ void Host::deliverDueEvents() {
 
 void Host::snapshot(const std::string& label) {
   if (options_.snapshotDir.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(options_.snapshotDir, ec);
-  std::string path = engine::formatString("%s/%03d-%s.svg", options_.snapshotDir.c_str(), ++snapshots_,
-                                          label.c_str());
-  if (engine::writeSvg(engine::Director::getInstance()->getRunningScene(), path)) {
-    note("snapshot " + path);
+  // The label comes from the scenario or a screen's name: it is made a safe file name.
+  const std::string base =
+      engine::formatString("%s/%03d-%s", options_.snapshotDir.c_str(), ++snapshots_, safeName(label).c_str());
+  const std::string svg = engine::renderSvg(engine::Director::getInstance()->getRunningScene());
+  std::string error;
+  if (!writeWholeFile(base + ".svg", svg)) {
+    fail("snapshot failed: cannot write " + base + ".svg");
+  } else if (!writePng(svg, base + ".png", error)) {
+    fail("snapshot failed: " + error);
   } else {
-    note("snapshot failed: " + path);
+    note("snapshot " + base + ".svg");
   }
 }
 
 void Host::loadCatalogue() {
-  std::string path = options_.cataloguePath.empty() ? findHostPath("assets/catalogue.json", "") : options_.cataloguePath;
+  std::string path =
+      options_.cataloguePath.empty() ? findHostPath("assets/catalogue.json", "") : options_.cataloguePath;
   engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
   frames->setPlaceholderSize(kPlaceholderSize);
   std::string text;
@@ -210,55 +236,60 @@ void Host::loadCatalogue() {
   note("asset catalogue " + path);
 }
 
-bool Host::checkExpectations() {
-  bool ok = true;
+void Host::checkExpectations() {
   engine::Scene* scene = shownScene();
   if (!scenario_.expectScreen.empty()) {
     const std::string screen = screenName(scene);
     if (screen == scenario_.expectScreen) {
       note("expected screen " + screen + ": reached");
     } else {
-      note("expected screen " + scenario_.expectScreen + ", but the run ended on " + screen);
-      ok = false;
+      fail("expected screen " + scenario_.expectScreen + ", but the run ended on " + screen);
     }
   }
   for (const std::string& text : scenario_.expectTexts) {
     if (findNode(scene, text)) {
       note("expected text \"" + text + "\": shown");
     } else {
-      note("expected text \"" + text + "\": not shown");
-      ok = false;
+      fail("expected text \"" + text + "\": not shown");
     }
   }
-  return ok;
 }
 
 int Host::run() {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   engine::Random::seed(1);
-  note(engine::formatString("scenario \"%s\": frame %gx%g, %g s", scenario_.name.c_str(), scenario_.frameWidth,
-                            scenario_.frameHeight, scenario_.duration));
+  note(engine::formatString("scenario \"%s\": frame %gx%g, %g s", scenario_.name.c_str(),
+                            scenario_.frameWidth, scenario_.frameHeight, scenario_.duration));
 
+  if (!options_.snapshotDir.empty()) {
+    std::string error;
+    if (!prepareWritableFolder(options_.snapshotDir, error)) {
+      fail("snapshots: " + error);
+      return 1;
+    }
+  }
   FixtureServer server;
   if (!scenario_.http.empty()) {
     std::string fixtures = options_.fixturesDir.empty() ? findHostPath("fixtures", "") : options_.fixturesDir;
     std::string error;
     if (!server.start(scenario_.http, fixtures, options_.apiAddress, error)) {
-      note("API server: " + error);
+      fail("API server: " + error);
       return 1;
     }
-    note(engine::formatString("API server on %s:%d with %zu routes", options_.apiAddress.c_str(), FixtureServer::PORT,
-                              scenario_.http.size()));
+    note(engine::formatString("API server on %s:%d with %zu routes", options_.apiAddress.c_str(),
+                              FixtureServer::PORT, scenario_.http.size()));
     GameUtils::setApiHost(options_.apiAddress);
   }
   loadCatalogue();
+  engine::SnapshotWriter::setPictureLook(cardLook);
 
   engine::GLView* view = engine::GLView::create("host");
   view->setFrameSize(scenario_.frameWidth, scenario_.frameHeight);
   director->setOpenGLView(view);
   // Until the app's launch sets its own, the window is the frame.
-  view->setDesignResolutionSize(scenario_.frameWidth, scenario_.frameHeight, engine::ResolutionPolicy::SHOW_ALL);
+  view->setDesignResolutionSize(scenario_.frameWidth, scenario_.frameHeight,
+                                engine::ResolutionPolicy::SHOW_ALL);
   director->setAnimationInterval(kFrame);
   director->setSceneChangeObserver([this](engine::Scene* scene) {
     const std::string screen = screenName(scene);
@@ -281,17 +312,27 @@ int Host::run() {
     deliverDueEvents();
     director->mainLoop(kFrame);
   }
-  engine::Scene* running = director->getRunningScene();
-  note(engine::formatString("end: %llu frames, running scene %s, %zu events not delivered",
+  note(engine::formatString("end: %llu frames on screen %s, %zu events not delivered",
                             static_cast<unsigned long long>(director->getTotalFrames()),
-                            running ? running->typeName() : "(none)", due_.size()));
+                            screenName(shownScene()).c_str(), due_.size()));
   snapshot("final");
-  const bool ok = checkExpectations();
+  checkExpectations();
+  const std::set<std::string>& missing = engine::SpriteFrameCache::getInstance()->getPlaceholderNames();
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    note(engine::formatString("pictures not in the asset catalogue (%gx%g placeholders): %s",
+                              kPlaceholderSize.width, kPlaceholderSize.height, names.c_str()));
+  }
+  // The client goes first, with its kept-alive connections: a server stopped while one is
+  // open waits out its keep-alive time before it ends.
+  engine::HttpClient::destroyInstance();
   server.stop();
   for (const std::string& route : server.served()) note("API server answered " + route);
   director->reset();
   engine::HttpClient::getInstance()->cancelAll();
-  return ok ? 0 : 1;
+  engine::SnapshotWriter::setPictureLook(nullptr);
+  return failures_.empty() ? 0 : 1;
 }
 
 std::string findHostPath(const std::string& relative, const std::string& executablePath) {

@@ -13,7 +13,8 @@
 namespace host {
 
 struct HostOptions {
-  // Where to write SVG snapshots (one per scene change and one at the end); empty: none.
+  // Where to write the snapshots, an SVG and its PNG (one per scene change, one per snapshot
+  // step and one at the end); empty: none. Made when missing.
   std::string snapshotDir;
   // Also print each trace line to stdout as it happens.
   bool echo = false;
@@ -22,8 +23,8 @@ struct HostOptions {
   // source tree.
   std::string fixturesDir;
   std::string cataloguePath;
-  // The loopback address of the scenario's API server (port 9000), which the library's
-  // API host setting is pointed at. Tests running side by side use addresses of their own.
+  // The loopback address of the scenario's API server (port 9000, the library's), which the
+  // library's API host setting is pointed at. Runs side by side use addresses of their own.
   std::string apiAddress = "127.0.0.1";
 };
 
@@ -53,6 +54,9 @@ class Host {
   int run();
 
   const std::vector<std::string>& trace() const { return trace_; }
+  // The lines of what went wrong (a step that could not be done, a snapshot not written, an
+  // expectation not met); the run's exit code is 1 when there is one.
+  const std::vector<std::string>& failures() const { return failures_; }
   // The trace as text, one line each.
   std::string traceText() const;
 
@@ -62,13 +66,14 @@ class Host {
     ScenarioEvent event;
   };
   void note(const std::string& line);
+  void fail(const std::string& line);
   void deliverDueEvents();
   void deliver(const ScenarioEvent& event);
   void typeInto(const ScenarioEvent& event);
   void tap(const ScenarioEvent& event);
   void loadCatalogue();
-  // The scenario's expectations about where the run ended; false when one fails.
-  bool checkExpectations();
+  // The scenario's expectations about where the run ended; each one unmet is a failure.
+  void checkExpectations();
   void snapshot(const std::string& label);
   double now() const;
 
@@ -78,6 +83,7 @@ class Host {
   LaunchHook launchHook_;
   std::vector<Due> due_;  // in delivery order
   std::vector<std::string> trace_;
+  std::vector<std::string> failures_;
   int snapshots_ = 0;
   int nextTouchId_ = 1;
   // A tap's lift, delivered in the frame after its touch.

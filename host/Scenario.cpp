@@ -3,25 +3,54 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 
 namespace host {
 namespace {
 
-bool readAt(const Json::Value& v, ScenarioEvent& out, std::string& error) {
-  if (!v["at"].isNumeric() || v["at"].asDouble() < 0.0) {
-    error = "\"at\" must be a number of seconds, not negative";
+// An hour of frames: far beyond any scripted road, and a typo such as 1e9 is caught
+// instead of running for days.
+constexpr double kMaxSeconds = 3600.0;
+
+// A key the reader does not know is a typo ("durationn", "stepz"): it is named, never skipped.
+bool onlyKnownKeys(const Json::Value& v, std::initializer_list<const char*> known, std::string& error) {
+  for (const std::string& key : v.getMemberNames()) {
+    if (std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; })) {
+      error = "unknown key \"" + key + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// A time in seconds: a finite number from 0 to kMaxSeconds.
+bool readSeconds(const Json::Value& v, const char* key, double& out, std::string& error) {
+  const Json::Value& value = v[key];
+  if (!value.isNumeric() || !std::isfinite(value.asDouble()) || value.asDouble() < 0.0 ||
+      value.asDouble() > kMaxSeconds) {
+    error = std::string("\"") + key + "\" must be a number of seconds from 0 to " +
+            std::to_string(static_cast<int>(kMaxSeconds));
     return false;
   }
-  out.at = v["at"].asDouble();
+  out = value.asDouble();
   return true;
+}
+
+bool readAt(const Json::Value& v, ScenarioEvent& out, std::string& error) {
+  return readSeconds(v, "at", out.at, error);
 }
 
 // {"at": s, "type": {"field": ..., "text": ...}}, {"at": s, "tap": ...} or {"at": s, "snapshot": ...}.
 bool readInput(const Json::Value& v, ScenarioEvent& out, std::string& error) {
-  if (!readAt(v, out, error)) return false;
+  if (!onlyKnownKeys(v, {"at", "type", "tap", "snapshot"}, error) || !readAt(v, out, error)) return false;
+  if (v.isMember("type") + v.isMember("tap") + v.isMember("snapshot") != 1) {
+    error = "a timed step takes one of \"event\", \"type\", \"tap\" and \"snapshot\"";
+    return false;
+  }
   if (v.isMember("snapshot")) {
     if (!v["snapshot"].isString() || v["snapshot"].asString().empty()) {
       error = "\"snapshot\" must name the picture";
@@ -45,6 +74,10 @@ bool readInput(const Json::Value& v, ScenarioEvent& out, std::string& error) {
     error = "\"type\" needs a \"field\" and a \"text\"";
     return false;
   }
+  if (!onlyKnownKeys(type, {"field", "text"}, error)) {
+    error = "\"type\": " + error;
+    return false;
+  }
   out.kind = ScenarioEvent::Kind::TYPE;
   out.target = type["field"].asString();
   out.text = type["text"].asString();
@@ -57,6 +90,7 @@ bool readEvent(const Json::Value& v, const char* timeKey, ScenarioEvent& out, st
     error = "an event must be an object";
     return false;
   }
+  if (!onlyKnownKeys(v, {"event", "text", "json", "pack", timeKey}, error)) return false;
   if (!v["event"].isInt()) {
     error = "\"event\" must be a whole number";
     return false;
@@ -87,14 +121,7 @@ bool readEvent(const Json::Value& v, const char* timeKey, ScenarioEvent& out, st
     }
     out.pack = v["pack"].asBool();
   }
-  if (v.isMember(timeKey)) {
-    if (!v[timeKey].isNumeric() || v[timeKey].asDouble() < 0.0) {
-      error = std::string("\"") + timeKey + "\" must be a number of seconds, not negative";
-      return false;
-    }
-    out.at = v[timeKey].asDouble();
-  }
-  return true;
+  return !v.isMember(timeKey) || readSeconds(v, timeKey, out.at, error);
 }
 
 }  // namespace
@@ -113,6 +140,7 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
     error = "a scenario must be a JSON object";
     return false;
   }
+  if (!onlyKnownKeys(root, {"name", "frame", "duration", "steps", "http", "expect"}, error)) return false;
   Scenario s;
   if (root.isMember("name")) {
     if (!root["name"].isString()) {
@@ -124,20 +152,14 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
   if (root.isMember("frame")) {
     const Json::Value& f = root["frame"];
     if (!f.isArray() || f.size() != 2 || !f[0].isNumeric() || !f[1].isNumeric() || f[0].asDouble() <= 0 ||
-        f[1].asDouble() <= 0) {
+        f[1].asDouble() <= 0 || f[0].asDouble() > 10000 || f[1].asDouble() > 10000) {
       error = "\"frame\" must be [width, height] in pixels";
       return false;
     }
     s.frameWidth = f[0].asFloat();
     s.frameHeight = f[1].asFloat();
   }
-  if (root.isMember("duration")) {
-    if (!root["duration"].isNumeric() || root["duration"].asDouble() < 0.0) {
-      error = "\"duration\" must be a number of seconds, not negative";
-      return false;
-    }
-    s.duration = root["duration"].asDouble();
-  }
+  if (root.isMember("duration") && !readSeconds(root, "duration", s.duration, error)) return false;
   if (root.isMember("http")) {
     const Json::Value& http = root["http"];
     if (!http.isObject()) {
@@ -159,6 +181,10 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
       error = "\"expect\" takes a \"screen\" name and a list of \"texts\"";
       return false;
     }
+    if (!onlyKnownKeys(expect, {"screen", "texts"}, error)) {
+      error = "\"expect\": " + error;
+      return false;
+    }
     s.expectScreen = expect["screen"].asString();
     for (const Json::Value& text : expect["texts"]) {
       if (!text.isString()) {
@@ -177,6 +203,10 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
     const Json::Value& step = steps[i];
     std::string where = "step " + std::to_string(i + 1) + ": ";
     if (step.isObject() && step.isMember("on")) {
+      if (!onlyKnownKeys(step, {"on", "events"}, error)) {
+        error = where + error;
+        return false;
+      }
       if (!step["on"].isString() || !step["events"].isArray()) {
         error = where + "\"on\" needs a command name and an \"events\" list";
         return false;
@@ -195,7 +225,7 @@ bool parseScenario(const std::string& json, Scenario& out, std::string& error) {
       continue;
     }
     ScenarioEvent event;
-    if (step.isObject() && step.isMember("at") && (step.isMember("type") || step.isMember("tap") || step.isMember("snapshot"))) {
+    if (step.isObject() && step.isMember("at") && !step.isMember("event")) {
       if (!readInput(step, event, error)) {
         error = where + error;
         return false;
@@ -226,6 +256,11 @@ bool readWholeFile(const std::string& path, std::string& out) {
   text << file.rdbuf();
   out = text.str();
   return true;
+}
+
+bool writeWholeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  return file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }
 
 bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error) {

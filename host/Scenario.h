@@ -1,37 +1,8 @@
 #pragma once
-// A host scenario: what the app's Java part would hand the library, as a JSON file.
-//
-// {
-//   "name": "default",
-//   "frame": [1280, 720],          optional, pixels (default 1280 x 720)
-//   "duration": 2.0,               seconds of frames to run (default 2)
-//   "steps": [
-//     {"at": 0.5, "event": 60, "text": "{...}"},           a game event at a time
-//     {"on": "zone.getShoppingInfo",                      events answering a command
-//      "events": [{"event": 61, "text": "...", "after": 0.1}]}
-//   ]
-// }
-// "text" is optional (an event without text); "after" is the delay in seconds after the
-// command was sent (default 0: the next frame). In place of "text", "json" gives the text
-// as a JSON value, written compactly. "pack": true sends the text as the server
-// packs its large payloads (zlib, then Base64), so scenarios keep plain JSON.
-//
-// The player's input, timed like events:
-//     {"at": 2.0, "type": {"field": "Tên đăng nhập", "text": "demo01"}}
-//     {"at": 2.5, "tap": "Đăng nhập"}
-// A field or a tap target is found on the screen shown, depth first in drawing order, by
-// node name, by an edit box's placeholder or by a label's text; hidden nodes are skipped.
-// Typing sets the box's text and presses its return key; a tap touches the node's centre
-// in one frame and lifts in the next.
-//     {"at": 10.0, "snapshot": "deal"}
-// writes an SVG snapshot of the screen at that time (with --snapshots).
-//
-// The API server, served by the host on 127.0.0.1:9000 while the scenario runs:
-//     "http": {"GET /game/bootstrap": "bootstrap.json", "POST /auth/login": "login.json"}
-// Each reply is a fixture file of host/fixtures/.
-//
-// Where the run must end (the host's exit code is 1 otherwise):
-//     "expect": {"screen": "LobbyScene", "texts": ["TIẾN LÊN MIỀN NAM"]}
+// A host scenario: what the app's Java part would hand the library, as a JSON file. The
+// format, with every key, is described in host/README.md. A key the reader does not know is
+// refused with its name (a typo is never skipped), and every time is a finite number of
+// seconds from 0 to an hour.
 #include <map>
 #include <string>
 #include <vector>
@@ -46,7 +17,7 @@ struct ScenarioEvent {
   std::string text;  // the event's text, or the text typed
   bool pack = false;
   std::string target;  // the field typed into, the node tapped or the snapshot's label
-  double at = 0.0;  // for timed steps: when; for replies: the delay after the command
+  double at = 0.0;     // for timed steps: when; for replies: the delay after the command
 };
 
 struct ScenarioReply {
@@ -73,5 +44,7 @@ bool loadScenarioFile(const std::string& path, Scenario& out, std::string& error
 
 // The bytes of a file of the host's own (scenarios, fixtures, the asset catalogue).
 bool readWholeFile(const std::string& path, std::string& out);
+// Writes (replaces) a file; false when it cannot be written whole.
+bool writeWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace host

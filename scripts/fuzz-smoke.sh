@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 
-cmake --preset fuzz >/dev/null
+# The clang build takes the same warnings-as-errors switch as the others (GC_WERROR).
+cmake --preset fuzz -DGC_WERROR="${GC_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
 work=$(mktemp -d)

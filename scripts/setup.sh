@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
   libjsoncpp-dev zlib1g-dev libcurl4-openssl-dev libplist-dev
   libpng-dev libjpeg-dev libcpp-httplib-dev libssl-dev
+  librsvg2-dev fonts-dejavu-core fonts-dejavu-extra
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
 )

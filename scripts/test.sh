@@ -22,5 +22,5 @@ run_preset() {
 
 run_preset debug
 echo "== fuzz smoke"
-bash scripts/fuzz-smoke.sh "${FUZZ_SECONDS:-20}"
+GC_WERROR="$werror" bash scripts/fuzz-smoke.sh "${FUZZ_SECONDS:-20}"
 run_preset asan

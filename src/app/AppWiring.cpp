@@ -5,7 +5,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
-#include "games/baucua/BauCuaRoomList.h"
+#include "games/baucua/BauCuaRegistration.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "games/tienlen/TLMNRoomRegistration.h"
 #include "lobby/LobbyWiring.h"
@@ -18,7 +18,7 @@ void wireApplication() {
   RegisterPlayerNameLayer::installInto(screenFactory());
   lobby::installLobbyScreens(screenFactory(), screens);
   TienLenMienNam::registerTLMNRoom(screenFactory(), screens);
-  BauCua::registerBauCuaRoomList(screenFactory());
+  BauCua::registerBauCua(screenFactory(), screens);
   taixiu::registerTaiXiuRecords(screenFactory());
   account::registerAccountScreens(screenFactory());
   // Last: the framework fills what is left and hands the screens to the lifecycle.

@@ -13,7 +13,9 @@
 namespace engine {
 namespace ui {
 
-Button* Button::create() { return createNode<Button>(); }
+Button* Button::create() {
+  return createNode<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
@@ -89,10 +91,17 @@ const std::string& Button::getShownPictureName() const {
   return normalName_;
 }
 
-std::string Button::getSnapshotText() const { return getShownPictureName(); }
+std::string Button::getSnapshotText() const {
+  return getShownPictureName();
+}
 
 void Button::appendSnapshot(SnapshotWriter& writer) const {
-  if (!normalName_.empty()) writer.frameBox(this, getShownPictureName());
+  if (normalName_.empty()) return;
+  // The tint tells the state also where the pressed or disabled picture is the normal one.
+  const SnapshotWriter::PictureState state = !enabled_ || !bright_ ? SnapshotWriter::PictureState::DISABLED
+                                             : pressed_            ? SnapshotWriter::PictureState::PRESSED
+                                                                   : SnapshotWriter::PictureState::NORMAL;
+  writer.picture(this, getShownPictureName(), state);
 }
 
 void Button::setContentSize(const Size& size) {
@@ -106,8 +115,12 @@ void Button::setEnabled(bool enabled) {
   if (!enabled && pressed_) unpress();
 }
 
-void Button::setSwallowTouches(bool swallow) { listener_->setSwallowTouches(swallow); }
-bool Button::isSwallowTouches() const { return listener_->isSwallowTouches(); }
+void Button::setSwallowTouches(bool swallow) {
+  listener_->setSwallowTouches(swallow);
+}
+bool Button::isSwallowTouches() const {
+  return listener_->isSwallowTouches();
+}
 
 Label* Button::title() {
   if (!title_) {
@@ -118,12 +131,24 @@ Label* Button::title() {
   return title_;
 }
 
-void Button::setTitleText(const std::string& text) { title()->setString(text); }
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
-void Button::setTitleFontName(const std::string& font) { title()->setFontName(font); }
-void Button::setTitleFontSize(float size) { title()->setFontSize(size); }
-float Button::getTitleFontSize() const { return title_ ? title_->getFontSize() : 14.f; }
-void Button::setTitleColor(const Color3B& color) { title()->setTextColor(Color4B(color.r, color.g, color.b, 255)); }
+void Button::setTitleText(const std::string& text) {
+  title()->setString(text);
+}
+std::string Button::getTitleText() const {
+  return title_ ? title_->getString() : std::string();
+}
+void Button::setTitleFontName(const std::string& font) {
+  title()->setFontName(font);
+}
+void Button::setTitleFontSize(float size) {
+  title()->setFontSize(size);
+}
+float Button::getTitleFontSize() const {
+  return title_ ? title_->getFontSize() : 14.f;
+}
+void Button::setTitleColor(const Color3B& color) {
+  title()->setTextColor(Color4B(color.r, color.g, color.b, 255));
+}
 
 void Button::showPress() {
   pressed_ = true;
@@ -149,7 +174,8 @@ bool Button::onBegan(Touch* touch) {
   if (!enabled_ || !touchEnabled_ || !isRunning() || !hitTest(this, touch->getLocation())) return false;
   RefPtr<Button> keep(this);
   takenOver_ = false;
-  if (TouchInterceptor* container = findTouchInterceptor(this)) container->interceptTouch(TouchEventType::BEGAN, touch);
+  if (TouchInterceptor* container = findTouchInterceptor(this))
+    container->interceptTouch(TouchEventType::BEGAN, touch);
   showPress();
   fire(TouchEventType::BEGAN);
   return true;
@@ -174,7 +200,8 @@ void Button::onMoved(Touch* touch) {
 
 void Button::onEnded(Touch* touch) {
   RefPtr<Button> keep(this);
-  if (TouchInterceptor* container = findTouchInterceptor(this)) container->interceptTouch(TouchEventType::ENDED, touch);
+  if (TouchInterceptor* container = findTouchInterceptor(this))
+    container->interceptTouch(TouchEventType::ENDED, touch);
   if (takenOver_) return;
   unpress();
   if (!enabled_) return;
@@ -183,7 +210,8 @@ void Button::onEnded(Touch* touch) {
 
 void Button::onCancelled(Touch* touch) {
   RefPtr<Button> keep(this);
-  if (TouchInterceptor* container = findTouchInterceptor(this)) container->interceptTouch(TouchEventType::CANCELED, touch);
+  if (TouchInterceptor* container = findTouchInterceptor(this))
+    container->interceptTouch(TouchEventType::CANCELED, touch);
   if (takenOver_) return;
   unpress();
   fire(TouchEventType::CANCELED);

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Label::Label() {
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-Label* Label::create() { return createWithSystemFont("", "Arial", 12.f); }
+Label* Label::create() {
+  return createWithSystemFont("", "Arial", 12.f);
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
@@ -60,8 +64,13 @@ void Label::appendSnapshot(SnapshotWriter& writer) const {
   // The node's tint multiplies the glyph colour, as it would on screen.
   const Color3B& tint = getColor();
   auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
-  writer.text(this, text_, fontSize_,
-              Color3B(mix(textColor_.r, tint.r), mix(textColor_.g, tint.g), mix(textColor_.b, tint.b)));
+  TextBlock block;
+  block.lines = lines_;
+  block.fontSize = fontSize_;
+  block.hAlignment = hAlignment_;
+  block.vAlignment = vAlignment_;
+  block.color = Color3B(mix(textColor_.r, tint.r), mix(textColor_.g, tint.g), mix(textColor_.b, tint.b));
+  writer.textBlock(this, block);
 }
 
 void Label::setString(const std::string& text) {

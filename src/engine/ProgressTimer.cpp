@@ -20,7 +20,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
   setContentSize(sprite ? sprite->getContentSize() : Size());
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float percentage) {
+  percentage_ = std::clamp(percentage, 0.f, 100.f);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
   midpoint_ = Vec2(std::clamp(midpoint.x, 0.f, 1.f), std::clamp(midpoint.y, 0.f, 1.f));
@@ -51,12 +53,9 @@ std::string ProgressTimer::getSnapshotText() const {
 }
 
 void ProgressTimer::appendSnapshot(SnapshotWriter& writer) const {
-  const Rect r = getShownRect();
-  if (r.size.width <= 0.f || r.size.height <= 0.f || percentage_ <= 0.f) return;
-  const Color3B& c = getColor();
-  writer.polygon(this,
-                 {r.origin, Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()), Vec2(r.getMinX(), r.getMaxY())},
-                 Color4F(c.r / 255.f, c.g / 255.f, c.b / 255.f, percentage_ / 100.f));
+  // An idle ring (0 %) is not drawn: every seat has one; an empty bar still shows its outline.
+  if (type_ == Type::RADIAL && percentage_ <= 0.f) return;
+  writer.progress(this, type_ == Type::RADIAL, getShownRect(), percentage_, reverseDirection_, getColor());
 }
 
 }  // namespace engine

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Sprite::Sprite() {
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-Sprite* Sprite::create() { return createNode<Sprite>(); }
+Sprite* Sprite::create() {
+  return createNode<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& fileName) {
   Sprite* sprite = new Sprite();
@@ -80,10 +84,12 @@ bool Sprite::initWithFrame(SpriteFrame* frame, const std::string& name) {
   return true;
 }
 
-void Sprite::onPictureChanged(const Size& originalSize) { setContentSize(originalSize); }
+void Sprite::onPictureChanged(const Size& originalSize) {
+  setContentSize(originalSize);
+}
 
 void Sprite::appendSnapshot(SnapshotWriter& writer) const {
-  if (frame_) writer.frameBox(this, frameName_);
+  if (frame_) writer.picture(this, frameName_);
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {

@@ -1,11 +1,12 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <json/json.h>
+#include <plist/plist.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <json/json.h>
 #include <limits>
 #include <memory>
-#include <plist/plist.h>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -47,7 +48,9 @@ std::optional<std::string> stringOf(plist_t node) {
   return text;
 }
 
-std::optional<std::string> stringItem(plist_t dict, const char* key) { return stringOf(dictItem(dict, key)); }
+std::optional<std::string> stringItem(plist_t dict, const char* key) {
+  return stringOf(dictItem(dict, key));
+}
 
 std::optional<double> numberItem(plist_t dict, const char* key) {
   plist_t node = dictItem(dict, key);
@@ -135,7 +138,8 @@ bool readFrame(plist_t entry, Texture2D* texture, SpriteFrame** frame) {
     std::optional<double> x = numberItem(entry, "x"), y = numberItem(entry, "y");
     std::optional<double> w = numberItem(entry, "width"), h = numberItem(entry, "height");
     if (!x || !y || !w || !h || *w < 0 || *h < 0) return false;
-    rect = Rect(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*w), static_cast<float>(*h));
+    rect =
+        Rect(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*w), static_cast<float>(*h));
     offset = Vec2(static_cast<float>(numberItem(entry, "offsetX").value_or(0)),
                   static_cast<float>(numberItem(entry, "offsetY").value_or(0)));
     original = Size(static_cast<float>(numberItem(entry, "originalWidth").value_or(*w)),
@@ -249,6 +253,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
   SpriteFrame* frame =
       SpriteFrame::create(placeholderTexture(), Rect(0.f, 0.f, size.width, size.height), false, Vec2(), size);
   frames_[name] = frame;
+  placeholderNames_.insert(name);
   return frame;
 }
 
@@ -263,17 +268,22 @@ std::optional<Size> SpriteFrameCache::getOriginalSize(const std::string& name) {
   return frame->getOriginalSize();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+  frames_.erase(name);
+}
 
-void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
+void SpriteFrameCache::removeSpriteFrames() {
+  frames_.clear();
+  placeholderNames_.clear();
+}
 
 bool SpriteFrameCache::loadCatalogue(const std::string& jsonText) {
   Json::CharReaderBuilder builder;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errors;
-  if (!reader->parse(jsonText.data(), jsonText.data() + jsonText.size(), &root, &errors) || !root.isObject() ||
-      !root["frames"].isObject()) {
+  if (!reader->parse(jsonText.data(), jsonText.data() + jsonText.size(), &root, &errors) ||
+      !root.isObject() || !root["frames"].isObject()) {
     logv(LogLevel::Warn, kTag, "not an asset catalogue: %s", errors.c_str());
     return false;
   }
@@ -286,16 +296,21 @@ bool SpriteFrameCache::loadCatalogue(const std::string& jsonText) {
       continue;
     }
     const Size frameSize(size[0].asFloat(), size[1].asFloat());
-    addSpriteFrame(SpriteFrame::create(placeholderTexture(), Rect(0.f, 0.f, frameSize.width, frameSize.height),
-                                       false, Vec2(), frameSize),
-                   name);
+    addSpriteFrame(
+        SpriteFrame::create(placeholderTexture(), Rect(0.f, 0.f, frameSize.width, frameSize.height), false,
+                            Vec2(), frameSize),
+        name);
   }
   return true;
 }
 
-void SpriteFrameCache::setPlaceholderSize(const Size& size) { placeholderSize_ = size; }
+void SpriteFrameCache::setPlaceholderSize(const Size& size) {
+  placeholderSize_ = size;
+}
 
-void SpriteFrameCache::clearPlaceholderSize() { placeholderSize_.reset(); }
+void SpriteFrameCache::clearPlaceholderSize() {
+  placeholderSize_.reset();
+}
 
 Texture2D* SpriteFrameCache::placeholderTexture() {
   if (!placeholderTexture_) placeholderTexture_ = Texture2D::createPlaceholder("placeholder", 1, 1);

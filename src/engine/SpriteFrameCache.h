@@ -9,6 +9,7 @@
 // that every screen builds (demo runs).
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Ref.h"
@@ -52,6 +53,9 @@ class SpriteFrameCache {
   void setPlaceholderSize(const Size& size);
   void clearPlaceholderSize();
   bool isPlaceholderMode() const { return placeholderSize_.has_value(); }
+  // The names that got a placeholder frame since the frames were last removed, in order:
+  // the pictures a catalogue is missing.
+  const std::set<std::string>& getPlaceholderNames() const { return placeholderNames_; }
 
  private:
   SpriteFrameCache() = default;
@@ -59,6 +63,7 @@ class SpriteFrameCache {
 
   std::map<std::string, RefPtr<SpriteFrame>> frames_;
   std::optional<Size> placeholderSize_;
+  std::set<std::string> placeholderNames_;
   RefPtr<Texture2D> placeholderTexture_;
 };
 

@@ -18,9 +18,9 @@ constexpr float kBoxHeight = 68.f;
 }  // namespace
 
 void AuthScreen::createBackground() {
-  engine::Size size = lobbyui::visibleSize();
-  engine::Vec2 origin = lobbyui::visibleOrigin();
-  engine::Sprite* background = lobbyui::sprite("bg_authentication.jpg");
+  engine::Size size = lobbykit::visibleSize();
+  engine::Vec2 origin = lobbykit::visibleOrigin();
+  engine::Sprite* background = lobbykit::sprite("bg_authentication.jpg");
   background->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
   addChild(background, -1);
   if (engine::Sprite* logo = GameUtils::createGameLogo(GAME_TYPE_TIEN_LEN_MIEN_NAM)) {
@@ -32,13 +32,13 @@ void AuthScreen::createBackground() {
 }
 
 void AuthScreen::createNotificationStrip(float centreX, float y, float scale) {
-  notificationSprite = lobbyui::sprite("bg_notification.png");
+  notificationSprite = lobbykit::sprite("bg_notification.png");
   notificationSprite->setAnchorPoint(engine::Vec2(0.f, 0.5f));
   notificationSprite->setScale(scale);
   notificationSprite->setPosition(centreX - notificationSprite->getContentSize().width / 2, y);
   notificationSprite->setOpacity(0);
   addChild(notificationSprite);
-  notificationLabel = lobbyui::ttf("", 30, lobbyui::YELLOW);
+  notificationLabel = lobbykit::ttf("", 30, lobbykit::YELLOW);
   notificationLabel->setAnchorPoint(engine::Vec2(0.f, 0.5f));
   notificationLabel->setPosition(20.f, notificationSprite->getContentSize().height / 2);
   notificationLabel->setOpacity(0);
@@ -48,13 +48,14 @@ void AuthScreen::createNotificationStrip(float centreX, float y, float scale) {
 engine::ui::EditBox* AuthScreen::createEditBox(const engine::Vec2& position, const std::string& placeholder,
                                                bool password, float fontSize) {
   using engine::ui::EditBox;
-  const engine::Size size(kBoxWidth * GlobalConstant::CONTENT_SCALE, kBoxHeight * GlobalConstant::CONTENT_SCALE);
-  EditBox* box = EditBox::create(size, lobbyui::scale9("bg_text.png"));
+  const engine::Size size(kBoxWidth * GlobalConstant::CONTENT_SCALE,
+                          kBoxHeight * GlobalConstant::CONTENT_SCALE);
+  EditBox* box = EditBox::create(size, lobbykit::scale9("bg_text.png"));
   box->setPosition(position);
   box->setPlaceHolder(placeholder);
-  box->setPlaceholderFontColor(lobbyui::GREY);
-  box->setPlaceholderFont(lobbyui::FONT, 30);
-  box->setFont(lobbyui::FONT, fontSize);
+  box->setPlaceholderFontColor(lobbykit::GREY);
+  box->setPlaceholderFont(lobbykit::FONT, 30);
+  box->setFont(lobbykit::FONT, fontSize);
   box->setInputFlag(password ? EditBox::InputFlag::PASSWORD : EditBox::InputFlag::SENSITIVE);
   box->setInputMode(EditBox::InputMode::SINGLE_LINE);
   box->setMaxLength(20);
@@ -66,9 +67,9 @@ engine::ui::EditBox* AuthScreen::createEditBox(const engine::Vec2& position, con
 }
 
 engine::Sprite* AuthScreen::createButton(const std::string& picture, const std::string& text) {
-  engine::Sprite* button = lobbyui::sprite(picture);
+  engine::Sprite* button = lobbykit::sprite(picture);
   button->setScale(GlobalConstant::CONTENT_SCALE);
-  lobbyui::addCentredLabel(button, text, 35);
+  lobbykit::addCentredLabel(button, text, 35);
   addChild(button);
   return button;
 }
@@ -92,8 +93,12 @@ void AuthScreen::hiddenNotificationMessage() {
   notificationLabel->setOpacity(0);
 }
 
-void AuthScreen::editBoxEditingDidBegin(engine::ui::EditBox*) { engine::log("%s::editBoxEditingDidBegin", typeName()); }
-void AuthScreen::editBoxEditingDidEnd(engine::ui::EditBox*) { engine::log("%s::editBoxEditingDidEnd", typeName()); }
+void AuthScreen::editBoxEditingDidBegin(engine::ui::EditBox*) {
+  engine::log("%s::editBoxEditingDidBegin", typeName());
+}
+void AuthScreen::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  engine::log("%s::editBoxEditingDidEnd", typeName());
+}
 void AuthScreen::editBoxTextChanged(engine::ui::EditBox*, const std::string&) {
   // The text may be a password: only the step is logged.
   engine::log("%s::editBoxTextChanged", typeName());
@@ -104,6 +109,10 @@ void AuthScreen::editBoxReturn(engine::ui::EditBox* box) {
   afterReturn(box);
 }
 
-void AuthScreen::fadeTo(engine::Scene* scene) { replaceRunningScene(scene, FADE_SECONDS); }
+void AuthScreen::fadeTo(engine::Scene* scene) {
+  replaceRunningScene(scene, FADE_SECONDS);
+}
 
-void AuthScreen::trackScreen(const char* name) { NativeHelper::updateTrackingScreenViewName(name); }
+void AuthScreen::trackScreen(const char* name) {
+  NativeHelper::updateTrackingScreenViewName(name);
+}

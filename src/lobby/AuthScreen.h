@@ -6,13 +6,14 @@
 
 #include "engine/EditBox.h"
 #include "framework/GameBaseLayer.h"
-#include "lobby/LobbyUi.h"
+#include "framework/lobbykit/LobbyUi.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
-}
+}  // namespace engine
 
 class AuthScreen : public GameBaseLayer, public engine::ui::EditBoxDelegate {
  public:
@@ -29,7 +30,7 @@ class AuthScreen : public GameBaseLayer, public engine::ui::EditBoxDelegate {
 
   engine::Sprite* getNotificationSprite() const { return notificationSprite; }
   engine::Label* getNotificationLabel() const { return notificationLabel; }
-  const lobbyui::TouchList& getTouchList() const { return touchList; }
+  const widgets::TouchList& getTouchList() const { return touchList; }
 
  protected:
   // Background "bg_authentication.jpg" at z -1 and the Tiến Lên logo.
@@ -38,8 +39,8 @@ class AuthScreen : public GameBaseLayer, public engine::ui::EditBoxDelegate {
   // centreX, at height y; opacity 0.
   void createNotificationStrip(float centreX, float y, float scale);
   // A box on "bg_text.png" of 474 x 68 (scaled) centred at position.
-  engine::ui::EditBox* createEditBox(const engine::Vec2& position, const std::string& placeholder, bool password,
-                                     float fontSize);
+  engine::ui::EditBox* createEditBox(const engine::Vec2& position, const std::string& placeholder,
+                                     bool password, float fontSize);
   // A button picture with a TTF label of size 35 in its middle, scaled like the buttons.
   engine::Sprite* createButton(const std::string& picture, const std::string& text);
   void createTouchListener();
@@ -54,5 +55,5 @@ class AuthScreen : public GameBaseLayer, public engine::ui::EditBoxDelegate {
 
   engine::Sprite* notificationSprite = nullptr;
   engine::Label* notificationLabel = nullptr;
-  lobbyui::TouchList touchList;
+  widgets::TouchList touchList;
 };

@@ -5,8 +5,8 @@
 #include "core/GlobalConstant.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "lobby/AccountRules.h"
 #include "framework/widgets/SendSMSLayer.h"
+#include "lobby/AccountRules.h"
 #include "lobby/LoginScene.h"
 #include "model/BootStrapResponse.h"
 
@@ -20,7 +20,9 @@ engine::Scene* ForgotPasswordScene::createScene() {
   return scene;
 }
 
-ForgotPasswordScene* ForgotPasswordScene::create() { return createNode<ForgotPasswordScene>(); }
+ForgotPasswordScene* ForgotPasswordScene::create() {
+  return createNode<ForgotPasswordScene>();
+}
 
 bool ForgotPasswordScene::init() {
   if (!GameBaseLayer::init()) return false;
@@ -30,12 +32,12 @@ bool ForgotPasswordScene::init() {
 }
 
 void ForgotPasswordScene::createGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float W = size.width;
   const float H = size.height;
   createBackground();
-  engine::Sprite* title = lobbyui::sprite("text_forgot_pass.png");
+  engine::Sprite* title = lobbykit::sprite("text_forgot_pass.png");
   title->setPosition(o.x + 0.7703f * W, o.y + 0.9279f * H);
   addChild(title);
 
@@ -48,21 +50,22 @@ void ForgotPasswordScene::createGUI() {
 
   createNotificationStrip(o.x + 0.7727f * W, o.y + 0.8363f * H, 1.f);
 
-  auto* note = lobbyui::scale9("content_inner_background.png");
+  auto* note = lobbykit::scale9("content_inner_background.png");
   note->setContentSize(engine::Size(boxes.size.width, 130));
   note->setPosition(x, o.y + 0.35f * H);
   note->setName("note");
   addChild(note);
-  engine::Label* noteText = lobbyui::ttf(
-      "Lưu ý: Để lấy lại mật khẩu của tài khoản đã đăng ký trước đó bạn phải đăng ký bảo mật bằng một số điện thoại",
+  engine::Label* noteText = lobbykit::ttf(
+      "Lưu ý: Để lấy lại mật khẩu của tài khoản đã đăng ký trước đó bạn phải đăng ký bảo mật bằng một số "
+      "điện thoại",
       24);
   noteText->setDimensions(0.96f * boxes.size.width, 0.9f * 130);
   noteText->setPosition(boxes.size.width / 2, 65);
   note->addChild(noteText);
 
-  auto* otp = lobbyui::scale9("btn_register.png");
+  auto* otp = lobbykit::scale9("btn_register.png");
   otp->setContentSize(engine::Size(boxes.size.width, otp->getContentSize().height));
-  lobbyui::addCentredLabel(otp, "Lấy mã OTP", 35);
+  lobbykit::addCentredLabel(otp, "Lấy mã OTP", 35);
   otp->setPosition(x, o.y + 0.18f * H);
   addChild(otp);
   otpButton = otp;
@@ -71,7 +74,7 @@ void ForgotPasswordScene::createGUI() {
   closeButton->setPosition(boxes.getMinX() + closeButton->getBoundingBox().size.width / 2, o.y + 0.06f * H);
   submitButton = createButton("btn_register.png", "Hoàn thành");
   submitButton->setPosition(boxes.getMaxX() - submitButton->getBoundingBox().size.width / 2, o.y + 0.06f * H);
-  GameUtils::applyColorEffect(submitButton, lobbyui::GREY);
+  GameUtils::applyColorEffect(submitButton, lobbykit::GREY);
   touchList.add(otpButton);
   touchList.add(closeButton);
   touchList.add(submitButton);
@@ -93,15 +96,17 @@ void ForgotPasswordScene::onButtonClicked(engine::Node* node) {
 }
 
 void ForgotPasswordScene::afterReturn(engine::ui::EditBox*) {
-  const bool complete = !otpBox->getText().empty() && !passwordBox->getText().empty() && !confirmBox->getText().empty();
-  GameUtils::applyColorEffect(submitButton, complete ? lobbyui::WHITE : lobbyui::GREY);
-  GameUtils::applyColorEffect(otpButton, complete ? lobbyui::GREY : lobbyui::WHITE);
+  const bool complete =
+      !otpBox->getText().empty() && !passwordBox->getText().empty() && !confirmBox->getText().empty();
+  GameUtils::applyColorEffect(submitButton, complete ? lobbykit::WHITE : lobbykit::GREY);
+  GameUtils::applyColorEffect(otpButton, complete ? lobbykit::GREY : lobbykit::WHITE);
 }
 
 void ForgotPasswordScene::buttonRegisterOTPClicked() {
   BootStrapResponse* bootstrap = getBootStrapInfo();
   if (!bootstrap) return;
-  if (SendSMSLayer* dialog = SendSMSLayer::create("GỬI SMS LẤY MÃ OTP", bootstrap->getOtpListSyntaxs(), true, false)) {
+  if (SendSMSLayer* dialog =
+          SendSMSLayer::create("GỬI SMS LẤY MÃ OTP", bootstrap->getOtpListSyntaxs(), true, false)) {
     addChild(dialog, kZOrderSmsDialog);
   }
 }
@@ -135,7 +140,9 @@ void ForgotPasswordScene::onSuccessGetBootStrapInfo(std::string data) {
   sendReset();
 }
 
-void ForgotPasswordScene::onSuccessResetPassword(std::string message) { showInfoMessage(message.c_str()); }
+void ForgotPasswordScene::onSuccessResetPassword(std::string message) {
+  showInfoMessage(message.c_str());
+}
 
 void ForgotPasswordScene::buttonBacklClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);

@@ -11,16 +11,16 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
-#include "lobby/LobbyUi.h"
+#include "framework/lobbykit/LobbyUi.h"
 #include "lobby/LoginScene.h"
 
 namespace {
 
 const char* const kEffects[] = {
-    "sfx_back.mp3",          "sfx_bonus.mp3",       "sfx_exit_room.mp3",      "sfx_levelup.mp3",
-    "sfx_lose.mp3",          "sfx_playing_card.mp3", "sfx_popup_close.mp3",   "sfx_popup_open.mp3",
-    "sfx_select.mp3",        "sfx_showdown_card.mp3", "sfx_shuffling_card.mp3", "sfx_throw_card.mp3",
-    "sfx_win.mp3",           "sfx_anbai.mp3",       "sfx_habai.mp3",          "sfx_guibai.mp3",
+    "sfx_back.mp3",   "sfx_bonus.mp3",         "sfx_exit_room.mp3",      "sfx_levelup.mp3",
+    "sfx_lose.mp3",   "sfx_playing_card.mp3",  "sfx_popup_close.mp3",    "sfx_popup_open.mp3",
+    "sfx_select.mp3", "sfx_showdown_card.mp3", "sfx_shuffling_card.mp3", "sfx_throw_card.mp3",
+    "sfx_win.mp3",    "sfx_anbai.mp3",         "sfx_habai.mp3",          "sfx_guibai.mp3",
     "sfx_mom.mp3"};
 
 }  // namespace
@@ -31,7 +31,9 @@ engine::Scene* LoadingScene::createScene() {
   return scene;
 }
 
-LoadingScene* LoadingScene::create() { return createNode<LoadingScene>(); }
+LoadingScene* LoadingScene::create() {
+  return createNode<LoadingScene>();
+}
 
 bool LoadingScene::init() {
   if (!GameBaseLayer::init()) return false;
@@ -40,15 +42,15 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::createGUI() {
-  engine::Size size = lobbyui::visibleSize();
-  engine::Vec2 origin = lobbyui::visibleOrigin();
-  engine::Sprite* splash = lobbyui::sprite("LoadingImage.png");
+  engine::Size size = lobbykit::visibleSize();
+  engine::Vec2 origin = lobbykit::visibleOrigin();
+  engine::Sprite* splash = lobbykit::sprite("LoadingImage.png");
   splash->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
   addChild(splash);
-  engine::Sprite* barBackground = lobbyui::sprite("loadingbar_bg.png");
+  engine::Sprite* barBackground = lobbykit::sprite("loadingbar_bg.png");
   barBackground->setPosition(origin.x + size.width / 2, origin.y + 0.1f * size.height);
   addChild(barBackground);
-  progressBar = engine::ProgressTimer::create(lobbyui::sprite("loadingbar.png"));
+  progressBar = engine::ProgressTimer::create(lobbykit::sprite("loadingbar.png"));
   progressBar->setType(engine::ProgressTimer::Type::BAR);
   progressBar->setMidpoint(engine::Vec2(0, 0));
   progressBar->setBarChangeRate(engine::Vec2(1, 0));
@@ -89,10 +91,14 @@ void LoadingScene::onHttpRequestCompleted(engine::HttpClient* client, engine::Ht
 
 void LoadingScene::onSuccessGetBootStrapInfo(std::string data) {
   GameBaseLayer::onSuccessGetBootStrapInfo(std::move(data));
-  progressBar->runAction(
-      engine::Sequence::create(engine::ProgressTo::create(1.f, 100), engine::CallFunc::create([this] { finishLoading(); })));
+  progressBar->runAction(engine::Sequence::create(engine::ProgressTo::create(1.f, 100),
+                                                  engine::CallFunc::create([this] { finishLoading(); })));
 }
 
-void LoadingScene::buttonRetryClicked() { sendGetBootStrapInfoRequest(false); }
+void LoadingScene::buttonRetryClicked() {
+  sendGetBootStrapInfoRequest(false);
+}
 
-void LoadingScene::finishLoading() { replaceRunningScene(LoginScene::createScene(true), 0.2f); }
+void LoadingScene::finishLoading() {
+  replaceRunningScene(LoginScene::createScene(true), 0.2f);
+}

@@ -5,53 +5,16 @@
 #include "core/Effects.h"
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
-#include "engine/ActionsComposite.h"
-#include "engine/ActionsInstant.h"
-#include "engine/ActionsTransform.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
-#include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Touch.h"
-#include "framework/ScreenFactory.h"
-#include "framework/widgets/MenuSettingLayer.h"
-#include "lobby/Annoucement.h"
-#include "lobby/EventBoxLayer.h"
-#include "lobby/LobbySeams.h"
-#include "lobby/LoginScene.h"
+#include "framework/lobbykit/MoneyCheck.h"
 #include "lobby/RoomSprite.h"
-#include "model/EventConfig.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
-#include "core/JsonRead.h"
-#include "model/PublicUserProfile.h"
 #include "model/RoomConfig.h"
 #include "model/RoomTabConfig.h"
-
-namespace {
-
-constexpr int kZOrderEventBox = 5;
-constexpr int kZOrderInvite = 5;
-constexpr int kZOrderMenu = 9;
-
-// The balance of a currency held in the public profile (0 without one).
-uint64_t balanceOf(int moneyType) {
-  const PublicUserProfile* profile = GameBaseLayer::getPublicUserProfile();
-  if (!profile) return 0;
-  return moneyType == MONEY_TYPE_ZUBO ? profile->getTotalZubo() : profile->getTotalChip();
-}
-
-// The balance against the room's minimum as signed numbers: a negative minimum lets every
-// balance in, and a balance beyond 32 bits is never cut down.
-bool isEnoughMoney(uint64_t balance, int32_t minRequire) {
-  return minRequire < 0 || balance >= static_cast<uint64_t>(minRequire);
-}
-
-}  // namespace
 
 engine::Scene* LobbyScene::createScene(GAME_TYPE type) {
   engine::Scene* scene = engine::Scene::create();
@@ -59,8 +22,10 @@ engine::Scene* LobbyScene::createScene(GAME_TYPE type) {
   return scene;
 }
 
+LobbyScene::LobbyScene(GAME_TYPE type) : gameType(type), frame(this, type) {}
+
 LobbyScene* LobbyScene::create(GAME_TYPE type) {
-  auto* layer = new LobbyScene();
+  auto* layer = new LobbyScene(type);
   if (!layer->init(type)) {
     delete layer;
     return nullptr;
@@ -73,7 +38,7 @@ bool LobbyScene::init(GAME_TYPE type) {
   if (!GameBaseLayer::init()) return false;
   gameType = type;
   createGUI();
-  createTouchListener();
+  frame.listen([this](engine::Node* node) { onNodeClicked(node); });
   return true;
 }
 
@@ -90,59 +55,28 @@ GameItem* LobbyScene::getGameItem() const {
 
 void LobbyScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  frame.onEnter();
 }
 
 void LobbyScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  frame.onExit();
   GameBaseLayer::onExit();
 }
 
 void LobbyScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
-  logStep("onEnterTransitionDidFinish");
-  auto* announcements = dynamic_cast<Annoucement*>(getAnnoucement());
-  if (announcements && !announcements->isOutOfDate()) {
-    showAnnoucementBanner();
-  } else {
-    NativeHelper::sendZoneExtensionRequest("zone.getAnnoucements");
-  }
-  sendRequestGetEvents();
-  scheduleSendPingPackageToZone();
-  const std::string name =
-      gameType == GAME_TYPE_NONE ? std::string("LobbyScene") : format("LobbyScene%s", GlobalConstant::getGameTypeName(gameType).c_str());
-  NativeHelper::updateTrackingScreenViewName(name.c_str());
+  const std::string name = gameType == GAME_TYPE_NONE
+                               ? std::string("LobbyScene")
+                               : format("LobbyScene%s", GlobalConstant::getGameTypeName(gameType).c_str());
+  frame.onEntryFinished(name);
 }
 
 void LobbyScene::onExitTransitionDidStart() {
   GameBaseLayer::onExitTransitionDidStart();
-  leaving = true;
-}
-
-void LobbyScene::fadeTo(engine::Scene* scene) {
-  if (!scene) return;
-  leaving = true;
-  touchList.cancel();
-  replaceRunningScene(scene, FADE_SECONDS);
-}
-
-engine::Scene* LobbyScene::accountScene(int screen) const {
-  const auto kind = static_cast<lobby::AccountScreen>(screen);
-  if (kind == lobby::AccountScreen::SHOPPING) {
-    return screenFactory().createShoppingScene ? screenFactory().createShoppingScene(gameType) : nullptr;
-  }
-  if (!lobby::lobbySeams().createAccountScene) return nullptr;
-  return lobby::lobbySeams().createAccountScene(kind, gameType);
+  frame.onExitStarted();
 }
 
 // ---- touches
-
-void LobbyScene::createTouchListener() {
-  // Once the lobby fades away (or the log-in state went with the back button) a tap must
-  // not act on records that are gone.
-  touchList.listenOn(
-      this, [this](engine::Node* node) { onNodeClicked(node); }, [this] { return !leaving; });
-}
 
 void LobbyScene::onNodeClicked(engine::Node* node) {
   if (auto* tile = dynamic_cast<RoomSprite*>(node)) {
@@ -155,124 +89,20 @@ void LobbyScene::onNodeClicked(engine::Node* node) {
       return;
     }
   }
-  if (node == taiXiuIcon) {
-    buttonTaiXiuClicked(node);
-    return;
-  }
-  if (node == vipTab) return buttonVipRoomTabClicked();
-  if (node == basicTab) return buttonBasicRoomTabClicked();
-  if (node == avatar) return buttonAvatarClicked();
-  const std::string& name = node->getName();
-  if (name == "btn_back.png") return buttonBackClicked();
-  if (name == "btn_menu.png") return buttonMenuClicked();
-  if (name == "btn_add_zubo.png") return buttonAddZuboClicked();
-  if (name == "btn_add_chip.png") return buttonAddChipClicked();
-  if (name == "btn_share_facebook.png") return buttonShareFacebookClicked();
-  if (name == "btn_gift.png" || name == "btn_doithuong.png") return buttonCashOutClicked();
-  if (name == "btn_sukien.png") return buttonEventClicked();
-  if (name == "btn_invitefriend.png") return buttonInviteFBFriendClicked();
-  if (name == "btn_nhiemvu.png") return buttonMissionClicked();
-  if (name == "btn_xephang.png") return buttonLeaderBoardClicked();
-  if (name == "btn_play_now.png") return buttonPlayNowClicked();
-  if (name == "btn_cuahang.png") return buttonShoppingClicked();
-  if (name == "btn_thongbao.png") return buttonAnouncementClicked();
+  if (node == tabs.getVipTab()) return buttonVipRoomTabClicked();
+  if (node == tabs.getBasicTab()) return buttonBasicRoomTabClicked();
+  if (node->getName() == "btn_play_now.png") return buttonPlayNowClicked();
 }
 
 // ---- buttons
 
-void LobbyScene::buttonBackClicked() {
-  GameUtils::playSoundEffect(SFX_BACK);
-  NativeHelper::sendLogoutGame();
-  clearUserInfo();
-  leaving = true;
-  fadeTo(LoginScene::createScene(false));
-}
-
-void LobbyScene::buttonAvatarClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::INFORMATION)));
-}
-
-void LobbyScene::buttonMenuClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  if (MenuSettingLayer* menu = MenuSettingLayer::create()) addChild(menu, kZOrderMenu);
-}
-
-void LobbyScene::buttonAddZuboClicked() { buttonShoppingClicked(); }
-
-void LobbyScene::buttonAddChipClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::EXCHANGE)));
-}
-
-void LobbyScene::buttonShareFacebookClicked() {
-  if (shareHint) shareHint->setVisible(false);
-  GameSetting* settings = getGameSetting();
-  if (!settings) return;
-  settings->hiddenShareFace();
-  NativeHelper::shareWithFriends(settings->getSharePhotoUrl().c_str(), false);
-}
-
-void LobbyScene::buttonCashOutClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  GameSetting* settings = getGameSetting();
-  if (!settings) return;
-  if (settings->isCashOutEnabled()) {
-    fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::CASH_OUT)));
-  } else {
-    NativeHelper::openURL(settings->getHelpUrl().c_str());
-  }
-}
-
-void LobbyScene::buttonEventClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  EventConfig* events = getEventConfig();
-  if (!events || events->getListEvents().empty()) {
-    showToasMessage("Chưa có sự kiện mới.");
-    return;
-  }
-  if (auto* open = dynamic_cast<EventBoxLayer*>(getChildByTag(TAG_EVENT_BOX))) {
-    open->reloadEvents();
-    return;
-  }
-  if (EventBoxLayer* box = EventBoxLayer::create(gameType)) addChild(box, kZOrderEventBox, TAG_EVENT_BOX);
-}
-
-void LobbyScene::buttonInviteFBFriendClicked() {
-  if (inviteHint) inviteHint->setVisible(false);
-  if (GameSetting* settings = getGameSetting()) settings->hiddenHintFBInviteFriend();
-  if (!lobby::lobbySeams().createInviteFBFriendLayer) return;
-  if (engine::Node* invite = lobby::lobbySeams().createInviteFBFriendLayer()) addChild(invite, kZOrderInvite);
-}
-
-void LobbyScene::buttonMissionClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::MISSION)));
-}
-
-void LobbyScene::buttonLeaderBoardClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::LEADER_BOARD)));
-}
-
-void LobbyScene::buttonShoppingClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::SHOPPING)));
-}
-
-void LobbyScene::buttonAnouncementClicked() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::MESSAGE_BOX)));
-}
-
 void LobbyScene::agreeToAddMoney() {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  fadeTo(accountScene(static_cast<int>(lobby::AccountScreen::SHOPPING)));
+  frame.agreeToAddMoney();
 }
 
 void LobbyScene::matchRoom(const RoomConfig* room, const char* command, bool autoMatching) {
-  const uint64_t balance = balanceOf(room->getMoneyType());
-  if (!isEnoughMoney(balance, room->getMinRequire())) {
+  const uint64_t balance = lobbykit::balanceOf(room->getMoneyType());
+  if (!lobbykit::isEnoughMoney(balance, room->getMinRequire())) {
     showNotEnoughMoneyMessage();
     return;
   }
@@ -287,7 +117,18 @@ void LobbyScene::matchRoom(const RoomConfig* room, const char* command, bool aut
   NativeHelper::sendRoomExtensionRequest(command, parameters.c_str());
 }
 
+void LobbyScene::buttonVipRoomTabClicked() {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  doSelectRoomTab(true);
+}
+
+void LobbyScene::buttonBasicRoomTabClicked() {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  doSelectRoomTab(false);
+}
+
 void LobbyScene::buttonRoomClicked(RoomSprite* tile) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   // Looked up again: the settings the tile was built from may have been replaced.
   RoomConfig* room = tile ? tile->getRoomConfig() : nullptr;
   if (!room) return;
@@ -300,15 +141,15 @@ void LobbyScene::buttonPlayNowClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
   showLoadingIndicator(false);
   GameItem* game = getGameItem();
-  RoomTabConfig* tab = game ? (vipSelected ? game->getVipTab() : game->getBasicTab()) : nullptr;
+  RoomTabConfig* tab = game ? (tabs.isVipSelected() ? game->getVipTab() : game->getBasicTab()) : nullptr;
   RoomConfig* room = tab ? tab->getMinRoomConfig() : nullptr;
   if (!room) {
     // No room to match with: nothing can be asked for.
     closeLoadingIndicator(false);
     return;
   }
-  const uint64_t balance = balanceOf(vipSelected ? MONEY_TYPE_ZUBO : MONEY_TYPE_CHIP);
-  if (!isEnoughMoney(balance, room->getMinRequire())) {
+  const uint64_t balance = lobbykit::balanceOf(tabs.isVipSelected() ? MONEY_TYPE_ZUBO : MONEY_TYPE_CHIP);
+  if (!lobbykit::isEnoughMoney(balance, room->getMinRequire())) {
     showNotEnoughMoneyMessage();
     return;
   }
@@ -318,6 +159,7 @@ void LobbyScene::buttonPlayNowClicked() {
 }
 
 void LobbyScene::buttonGameItemClicked(engine::Node* gameNode) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   GameSetting* settings = getGameSetting();
   if (!settings || !gameNode) return;
   const int index = gameNode->getTag();
@@ -331,54 +173,21 @@ void LobbyScene::buttonGameItemClicked(engine::Node* gameNode) {
 
 // ---- events
 
-void LobbyScene::refreshBalances() {
-  const PublicUserProfile* profile = getPublicUserProfile();
-  if (!profile) return;
-  zuboLabel->setString(profile->getStringTotalZubo());
-  chipLabel->setString(profile->getStringTotalChip());
-}
-
 void LobbyScene::onChangePublicProfileInfo(const char* text) {
   GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshBalances();
+  frame.refreshBalances();
 }
 
-void LobbyScene::onChangeMyOrderBet() { refreshBalances(); }
+void LobbyScene::onChangeMyOrderBet() {
+  frame.refreshBalances();
+}
 
 void LobbyScene::onReceivedEventInfo(const char* text) {
   GameBaseLayer::onReceivedEventInfo(text);
-  EventConfig* events = getEventConfig();
-  auto* open = dynamic_cast<EventBoxLayer*>(getChildByTag(TAG_EVENT_BOX));
-  // One popup at a time: an open one shows the new list (or none) in place.
-  if (open) {
-    open->reloadEvents();
-    return;
-  }
-  if (!events || events->getListEvents().empty()) return;
-  if (EventBoxLayer* box = EventBoxLayer::create(gameType)) addChild(box, kZOrderEventBox, TAG_EVENT_BOX);
+  frame.onReceivedEventInfo();
 }
 
 void LobbyScene::onReceivedAnnoucement(const char* text) {
   GameBaseLayer::onReceivedAnnoucement(text);
-  showAnnoucementBanner();
-}
-
-void LobbyScene::showAnnoucementBanner() {
-  auto* announcements = dynamic_cast<Annoucement*>(getAnnoucement());
-  if (!announcements) return;
-  const std::vector<AnnoucementItem*> items = announcements->getListItems();
-  if (items.empty()) return;
-  std::string text;
-  for (const AnnoucementItem* item : items) text += item->getContent() + "     ";
-  tickerLabel->stopAllActions();
-  tickerLabel->setString(text);
-  resetAnnoucementPos();
-  const float distance = tickerLabel->getContentSize().width + engine::Director::getInstance()->getWinSize().width;
-  tickerLabel->runAction(engine::RepeatForever::create(
-      engine::Sequence::create(engine::MoveBy::create(distance / 100.f, engine::Vec2(-distance, 0)),
-                               engine::CallFunc::create([this] { resetAnnoucementPos(); }))));
-}
-
-void LobbyScene::resetAnnoucementPos() {
-  tickerLabel->setPosition(tickerBar->getContentSize().width, tickerBar->getContentSize().height / 2);
+  frame.ticker().show();
 }

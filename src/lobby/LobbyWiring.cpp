@@ -2,8 +2,7 @@
 
 #include "core/AppLifecycle.h"
 #include "framework/ScreenFactory.h"
-#include "lobby/Annoucement.h"
-#include "lobby/EventBoxLayer.h"
+#include "framework/lobbykit/LobbyKitWiring.h"
 #include "lobby/LoadingScene.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
@@ -17,17 +16,10 @@ void installLobbyScreens(ScreenFactory& factory, AppLifecycleScreens& screens) {
     return dynamic_cast<LobbyScene*>(layer) != nullptr || (previousIsLobby && previousIsLobby(layer));
   };
   factory.createLoginScene = [](bool autoLogin) { return LoginScene::createScene(autoLogin); };
-  factory.createLobbyScene = [](int gameType) { return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType)); };
-  factory.createAnnoucement = []() -> IJsonSerializable* { return new Annoucement(); };
-  factory.forwardImageToEventBox = [](GameBaseLayer* layer, const char* url, bool loaded) {
-    auto* box = dynamic_cast<EventBoxLayer*>(layer ? layer->getChildByTag(TAG_EVENT_BOX) : nullptr);
-    if (!box) return;
-    if (loaded) {
-      box->onSuccessLoadImage(url);
-    } else {
-      box->onFailLoadImage(url);
-    }
+  factory.createLobbyScene = [](int gameType) {
+    return LobbyScene::createScene(static_cast<GAME_TYPE>(gameType));
   };
+  lobbykit::installLobbyKit(factory);
 }
 
 }  // namespace lobby

@@ -1,7 +1,6 @@
 #pragma once
 // The entry and lobby screens' part of the start-up wiring: the first scene, the log-in
-// screen and the lobby behind the framework's screen factory, the announcement record and
-// the hand-over of downloaded pictures to the events popup.
+// screen and the lobby behind the framework's screen factory, and the lobby kit's slots.
 struct AppLifecycleScreens;
 struct ScreenFactory;
 

@@ -42,8 +42,8 @@ bool LoginScene::init(bool autoLoginFlag) {
 }
 
 void LoginScene::createGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float W = size.width;
   const float H = size.height;
   createBackground();
@@ -56,12 +56,13 @@ void LoginScene::createGUI() {
   const engine::Rect facebookBox = facebookButton->getBoundingBox();
 
   loginButton = createButton("btn_login_close.png", "Đăng nhập");
-  loginButton->setPosition(facebookBox.getMinX() + loginButton->getBoundingBox().size.width / 2, o.y + 0.3702f * H);
+  loginButton->setPosition(facebookBox.getMinX() + loginButton->getBoundingBox().size.width / 2,
+                           o.y + 0.3702f * H);
   registerButton = createButton("btn_register.png", "Đăng ký");
   registerButton->setPosition(facebookBox.getMaxX() - registerButton->getBoundingBox().size.width / 2,
                               o.y + 0.3702f * H);
 
-  engine::Sprite* title = lobbyui::sprite("text_login.png");
+  engine::Sprite* title = lobbykit::sprite("text_login.png");
   title->setPosition(o.x + 0.7563f * W, o.y + 0.8517f * H);
   addChild(title);
 
@@ -73,7 +74,7 @@ void LoginScene::createGUI() {
   BootStrapResponse* bootstrap = getBootStrapInfo();
   const bool showAccountHelp = bootstrap && !bootstrap->isReviewMode();
   if (showAccountHelp) {
-    forgotPasswordLink = lobbyui::ttf("Quên mật khẩu?", 30);
+    forgotPasswordLink = lobbykit::ttf("Quên mật khẩu?", 30);
     forgotPasswordLink->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     forgotPasswordLink->setPosition(facebookBox.getMinX(), o.y + 0.2591f * H);
     addChild(forgotPasswordLink);
@@ -90,7 +91,7 @@ void LoginScene::createGUI() {
     hotLineLabel->setPosition(logo ? logo->getPositionX() : o.x + 0.2875f * W, o.y + 0.1f * H);
     hotLineLabel->setVisible(false);
     addChild(hotLineLabel);
-    hotLineIcon = lobbyui::sprite("icon_hotline.png");
+    hotLineIcon = lobbykit::sprite("icon_hotline.png");
     hotLineIcon->setAnchorPoint(engine::Vec2(1.f, 0.5f));
     hotLineIcon->setPosition(hotLineLabel->getBoundingBox().getMinX() - 5.f, hotLineLabel->getPositionY());
     hotLineIcon->setVisible(false);
@@ -129,7 +130,9 @@ void LoginScene::onButtonClicked(engine::Node* node) {
   }
 }
 
-bool LoginScene::hasFreshBootStrap() { return getBootStrapInfo() && !getBootStrapInfo()->isOutOfDate(); }
+bool LoginScene::hasFreshBootStrap() {
+  return getBootStrapInfo() && !getBootStrapInfo()->isOutOfDate();
+}
 
 void LoginScene::buttonLoginClicked(engine::Node* sender) {
   showLoadingIndicator(false);

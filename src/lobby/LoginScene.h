@@ -41,6 +41,8 @@ class LoginScene : public AuthScreen {
   engine::Sprite* getHotLineIcon() const { return hotLineIcon; }
 
  protected:
+  // The engine's own init() is kept beside init(bool), not hidden by it.
+  using AuthScreen::init;
   void onEnterTransitionDidFinish() override;
   void onButtonClicked(engine::Node* node) override;
 

@@ -14,7 +14,9 @@ engine::Scene* RegisterScene::createScene() {
   return scene;
 }
 
-RegisterScene* RegisterScene::create() { return createNode<RegisterScene>(); }
+RegisterScene* RegisterScene::create() {
+  return createNode<RegisterScene>();
+}
 
 bool RegisterScene::init() {
   if (!GameBaseLayer::init()) return false;
@@ -24,12 +26,12 @@ bool RegisterScene::init() {
 }
 
 void RegisterScene::createGUI() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float W = size.width;
   const float H = size.height;
   createBackground();
-  engine::Sprite* title = lobbyui::sprite("text_register.png");
+  engine::Sprite* title = lobbykit::sprite("text_register.png");
   title->setPosition(o.x + 0.7563f * W, o.y + 0.8517f * H);
   addChild(title);
   createNotificationStrip(o.x + 0.7727f * W, o.y + 0.7702f * H, 1.f);
@@ -42,9 +44,11 @@ void RegisterScene::createGUI() {
   const engine::Rect boxes = userNameBox->getBoundingBox();
 
   cancelButton = createButton("btn_login_close.png", "Huỷ bỏ");
-  cancelButton->setPosition(boxes.getMinX() + cancelButton->getBoundingBox().size.width / 2, o.y + 0.2225f * H);
+  cancelButton->setPosition(boxes.getMinX() + cancelButton->getBoundingBox().size.width / 2,
+                            o.y + 0.2225f * H);
   registerButton = createButton("btn_register.png", "Đăng ký");
-  registerButton->setPosition(boxes.getMaxX() - registerButton->getBoundingBox().size.width / 2, o.y + 0.2225f * H);
+  registerButton->setPosition(boxes.getMaxX() - registerButton->getBoundingBox().size.width / 2,
+                              o.y + 0.2225f * H);
   touchList.add(cancelButton);
   touchList.add(registerButton);
 }

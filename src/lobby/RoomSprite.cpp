@@ -2,7 +2,7 @@
 
 #include "core/GameUtils.h"
 #include "framework/GameBaseLayer.h"
-#include "lobby/LobbyUi.h"
+#include "framework/lobbykit/LobbyUi.h"
 #include "model/GameItem.h"
 #include "model/GameSetting.h"
 #include "model/RoomConfig.h"
@@ -28,16 +28,16 @@ bool RoomSprite::initWithRoom(const RoomConfig* room) {
   roomId = room->getId();
   canTouch = room->getRoomState() == ROOM_STATE_OPEN;
   const engine::Size size = getContentSize();
-  engine::Sprite* icon = lobbyui::sprite(zubo ? "icon_zubo.png" : "icon_chip.png");
+  engine::Sprite* icon = lobbykit::sprite(zubo ? "icon_zubo.png" : "icon_chip.png");
   icon->setScale(0.8f);
   icon->setPosition(0.25f * size.width, 0.5f * size.height);
   addChild(icon);
-  engine::Label* name = lobbyui::ttf(room->getDisplayName(), 36);
+  engine::Label* name = lobbykit::ttf(room->getDisplayName(), 36);
   name->setAnchorPoint(engine::Vec2(0.f, 0.5f));
   name->setPosition(0.4f * size.width, 0.55f * size.height);
   addChild(name);
   if (room->getRoomState() == ROOM_STATE_DISABLED) {
-    GameUtils::applyColorEffect(this, lobbyui::GREY);
+    GameUtils::applyColorEffect(this, lobbykit::GREY);
     setOpacity(100);
     icon->setOpacity(100);
     name->setOpacity(100);

@@ -11,6 +11,8 @@ TEST(AppWiring, FillsTheScreensOfTheLogInRoad) {
   const ScreenFactory& factory = screenFactory();
   EXPECT_TRUE(static_cast<bool>(factory.createLoginScene));
   EXPECT_TRUE(static_cast<bool>(factory.createLobbyScene));
+  EXPECT_TRUE(static_cast<bool>(factory.createBauCuaLobbyScene));
+  EXPECT_TRUE(static_cast<bool>(factory.reloadListBauCuaRoomInfo));
   EXPECT_TRUE(static_cast<bool>(factory.createRoomScene));
   EXPECT_TRUE(static_cast<bool>(factory.createRegisterPlayerNameLayer));
   EXPECT_TRUE(static_cast<bool>(factory.onErrorWhileRegisterPlayerName));

@@ -3,28 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Image.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "platform/AndroidLog.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
 std::vector<std::string> corpus(const std::string& name) {
   std::vector<std::string> inputs;
-  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / name;
-  if (!std::filesystem::is_directory(folder)) return inputs;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    inputs.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  for (testsupport::CorpusFile& file : testsupport::fuzzCorpus(name)) inputs.push_back(std::move(file.bytes));
   return inputs;
 }
 

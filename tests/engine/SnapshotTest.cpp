@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Snapshot.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -71,10 +73,12 @@ TEST_F(SnapshotTest, TreeListsTypeNameTagZPositionSizeVisibilityAndText) {
 TEST_F(SnapshotTest, SvgFillsColourLayersAndWritesTextUpright) {
   engine::Scene* scene = buildScene();
   std::string svg = engine::renderSvg(scene);
-  EXPECT_THAT(svg, testing::StartsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"720\""));
+  EXPECT_THAT(svg,
+              testing::StartsWith("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1280\" height=\"720\""));
   // The layer: design y is flipped into SVG's downward y.
-  EXPECT_THAT(svg, testing::HasSubstr("<rect transform=\"matrix(1 0 0 -1 0 720)\" width=\"200\" height=\"100\" "
-                                      "fill=\"rgb(0,0,0)\" fill-opacity=\"0.588235\"/>"));
+  EXPECT_THAT(svg,
+              testing::HasSubstr("<rect transform=\"matrix(1 0 0 -1 0 720)\" width=\"200\" height=\"100\" "
+                                 "fill=\"rgb(0,0,0)\" fill-opacity=\"0.588235\"/>"));
   EXPECT_THAT(svg, testing::HasSubstr(">Đăng nhập &quot;x&quot; &lt;y&gt;</text>"));
 }
 
@@ -97,13 +101,30 @@ TEST_F(SnapshotTest, SvgDrawsSpritesAsLabelledBoxesAndLabelsAsTextButNothingHidd
   h.runScene(scene);
 
   std::string svg = engine::renderSvg(scene);
-  EXPECT_THAT(svg, testing::HasSubstr("<g transform=\"matrix(1 0 0 -1 150 490)\" opacity=\"1\"><rect width=\"100\" "
-                                      "height=\"140\""));
+  EXPECT_THAT(
+      svg, testing::HasSubstr("<g transform=\"matrix(1 0 0 -1 150 490)\" opacity=\"1\"><rect width=\"100\" "
+                              "height=\"140\""));
   EXPECT_THAT(svg, testing::HasSubstr(">card_0.png</text></g>"));
   EXPECT_THAT(svg, testing::HasSubstr("font-size=\"30\""));
-  EXPECT_THAT(svg, testing::HasSubstr("fill=\"rgb(255,0,0)\" opacity=\"1\">Xin chào</text>"));
+  EXPECT_THAT(svg, testing::HasSubstr(
+                       "fill=\"rgb(255,0,0)\" opacity=\"1\"><text transform=\"translate(0 28.8) "
+                       "scale(1 1)\" textLength=\"120\" lengthAdjust=\"spacingAndGlyphs\">Xin chào</text>"));
   EXPECT_EQ(svg.find("hidden_card.png"), std::string::npos);
   EXPECT_EQ(svg.find("hidden text"), std::string::npos);
+}
+
+TEST_F(SnapshotTest, TextXmlCannotCarryIsShownAsAReplacementCharacter) {
+  engine::Scene* scene = engine::Scene::create();
+  // A control byte, a lone continuation byte, a cut character and a UTF-16 surrogate.
+  scene->addChild(
+      TextNode::make(std::string("a\x01"
+                                 "b\x80"
+                                 "c\xE1\xBA"
+                                 "d\xED\xA0\x80"
+                                 "Tiến")));
+  h.runScene(scene);
+  EXPECT_THAT(engine::renderSvg(scene),
+              testing::HasSubstr(">a\uFFFDb\uFFFDc\uFFFD\uFFFDd\uFFFD\uFFFD\uFFFDTiến</text>"));
 }
 
 TEST_F(SnapshotTest, SvgOfAFadeShowsTheSceneOnScreenUnderTheCover) {
@@ -165,6 +186,147 @@ TEST_F(SnapshotTest, TapNodeHitsTheCentreOfTheNodeInWorldSpace) {
   h.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, button);
   h.tapNode(button);
   EXPECT_EQ(at, Vec2(400.f, 300.f));
+}
+
+// ---------------------------------------------------------------------------
+// What a reader sees: labels as the engine lays them out, pictures by size, cards by a look.
+
+TEST_F(SnapshotTest, LabelsWriteTheirMeasuredLinesWithTheirAlignmentInASansFont) {
+  engine::Scene* scene = engine::Scene::create();
+  // 30 wide at size 10 (5 a character): "aaa bbb" wraps after "aaa", each line 15 wide.
+  engine::Label* label =
+      engine::Label::createWithTTF("aaa bbb", "UTM FacebookR K&T.ttf", 10.f, engine::Size(30.f, 40.f),
+                                   engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM);
+  label->setAnchorPoint(Vec2(0.f, 0.f));
+  scene->addChild(label);
+  h.runScene(scene);
+  ASSERT_EQ(label->getLines().size(), 2u);
+  const std::string svg = engine::renderSvg(scene);
+  EXPECT_THAT(svg, testing::HasSubstr("font-family=\"DejaVu Sans Condensed"));
+  EXPECT_THAT(svg, testing::HasSubstr("text-anchor=\"end\""));
+  // Two lines of 12 at the bottom of the 40 high box: their tops at 16 and 28 from its top.
+  // Each is 15 wide as measured; the font sets "aaa" about 16.5 wide, so it is squeezed to 15
+  // (and by textLength where the viewer honours it).
+  EXPECT_THAT(svg,
+              testing::HasSubstr("<text transform=\"translate(30 25.6) scale(0.909 1)\" textLength=\"16.5\" "
+                                 "lengthAdjust=\"spacingAndGlyphs\">aaa</text>"));
+  EXPECT_THAT(svg,
+              testing::HasSubstr("<text transform=\"translate(30 37.6) scale(0.909 1)\" textLength=\"16.5\" "
+                                 "lengthAdjust=\"spacingAndGlyphs\">bbb</text>"));
+}
+
+TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"bg_big.png": [100, 50], "btn_named.png": [100, 50], "backdrop.png": [1280, 720]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("backdrop.png"));
+  engine::Sprite* big = engine::Sprite::createWithSpriteFrameName("bg_big.png");
+  big->setScale(4.f);
+  scene->addChild(big);
+  engine::Sprite* named = engine::Sprite::createWithSpriteFrameName("btn_named.png");
+  named->addChild(engine::Label::createWithTTF("Chơi", "UTM FacebookR K&T.ttf", 20.f));
+  scene->addChild(named);
+  h.runScene(scene);
+  const std::string svg = engine::renderSvg(scene);
+  // Scaled by 4, the name is drawn at a quarter of the size in the picture's space: 9 on screen.
+  EXPECT_THAT(svg, testing::HasSubstr("scale(0.25 -0.25)\" x=\"2\" y=\"9\""));
+  EXPECT_THAT(svg, testing::HasSubstr("font-size=\"9\" fill=\"#1a1a1a\">bg_big.png</text>"));
+  EXPECT_EQ(svg.find(">btn_named.png<"), std::string::npos);
+  EXPECT_THAT(svg, testing::HasSubstr(">Chơi</text>"));
+  // The screen's backdrop would write its name into every corner button's corner.
+  EXPECT_EQ(svg.find(">backdrop.png<"), std::string::npos);
+}
+
+TEST_F(SnapshotTest, NamesOfPicturesStackedOnOneCornerTakeALineEach) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"frame.png": [100, 50], "avatar.png": [100, 50]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("frame.png"));
+  scene->addChild(engine::Sprite::createWithSpriteFrameName("avatar.png"));
+  h.runScene(scene);
+  const std::string svg = engine::renderSvg(scene);
+  EXPECT_THAT(svg, testing::HasSubstr("translate(0 50) scale(1 -1)\" x=\"2\" y=\"9\" font-family"));
+  EXPECT_THAT(svg, testing::HasSubstr("translate(0 40) scale(1 -1)\" x=\"2\" y=\"9\" font-family"));
+  EXPECT_THAT(svg, testing::HasSubstr(">avatar.png</text>"));
+}
+
+TEST_F(SnapshotTest, AnInstalledLookDrawsCardFacesWithTheirCornerAndBacksAsBacks) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"face.png": [100, 140], "back.png": [70, 100], "other.png": [10, 10]}})"));
+  engine::SnapshotWriter::setPictureLook([](const std::string& name, engine::PictureFace& face) {
+    if (name == "back.png") face.kind = engine::PictureFace::Kind::BACK;
+    if (name == "face.png") {
+      face.corner = {"9", "♦"};
+      face.ink = engine::Color3B(200, 0, 0);
+    }
+    return name != "other.png";
+  });
+  engine::Scene* scene = engine::Scene::create();
+  for (const char* name : {"face.png", "back.png", "other.png"})
+    scene->addChild(engine::Sprite::createWithSpriteFrameName(name));
+  h.runScene(scene);
+  const std::string svg = engine::renderSvg(scene);
+  engine::SnapshotWriter::setPictureLook(nullptr);
+  EXPECT_THAT(svg,
+              testing::HasSubstr("fill=\"rgb(200,0,0)\"><text x=\"20\" y=\"23.55\">9</text><text x=\"20\" "
+                                 "y=\"45.4\">♦</text></g>"));
+  EXPECT_EQ(svg.find("face.png"), std::string::npos);
+  EXPECT_EQ(svg.find("back.png"), std::string::npos);
+  EXPECT_THAT(svg, testing::HasSubstr("stroke=\"#9fc0ea\""));  // the back's pattern
+  // A picture too small for its name gets none; the look declined it, so it is a plain box.
+  EXPECT_EQ(svg.find("other.png"), std::string::npos);
+  EXPECT_THAT(svg, testing::HasSubstr("<rect width=\"10\" height=\"10\" fill=\"rgb(255,255,255)\""));
+}
+
+TEST_F(SnapshotTest, ProgressTimersDrawARingOrABarOutlineWithTheirPercentage) {
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(
+      R"({"frames": {"ring.png": [100, 100], "bar.png": [200, 20]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  engine::ProgressTimer* ring =
+      engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("ring.png"));
+  ring->setPercentage(25.f);
+  scene->addChild(ring);
+  engine::ProgressTimer* bar =
+      engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("bar.png"));
+  bar->setType(engine::ProgressTimer::Type::BAR);
+  bar->setMidpoint(Vec2(0.f, 0.5f));
+  bar->setBarChangeRate(Vec2(1.f, 0.f));
+  bar->setPercentage(40.f);
+  scene->addChild(bar);
+  h.runScene(scene);
+  const std::string svg = engine::renderSvg(scene);
+  // The ring: its outline, and a quarter arc from twelve o'clock to three, clockwise.
+  EXPECT_THAT(svg, testing::HasSubstr("<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"none\""));
+  EXPECT_THAT(svg, testing::HasSubstr("<path d=\"M50 98 A48 48 0 0 0 98 50\""));
+  EXPECT_THAT(svg, testing::HasSubstr(">25%</text>"));
+  // The bar: the whole outline and the shown 40 % from the left.
+  EXPECT_THAT(svg, testing::HasSubstr("<rect width=\"200\" height=\"20\" fill=\"none\""));
+  EXPECT_THAT(svg, testing::HasSubstr("<rect x=\"0\" y=\"0\" width=\"80\" height=\"20\""));
+  EXPECT_THAT(svg, testing::HasSubstr(">40%</text>"));
+}
+
+TEST_F(SnapshotTest, ButtonsShowTheirLabelAndAPressedOrDisabledTint) {
+  ASSERT_TRUE(
+      engine::SpriteFrameCache::getInstance()->loadCatalogue(R"({"frames": {"btn.png": [100, 40]}})"));
+  engine::Scene* scene = engine::Scene::create();
+  engine::ui::Button* button =
+      engine::ui::Button::create("btn.png", "", "", engine::ui::TextureResType::PLIST);
+  ASSERT_NE(button, nullptr);
+  button->setTitleText("Đồng ý");
+  button->setPosition(200.f, 200.f);
+  scene->addChild(button);
+  h.runScene(scene);
+  std::string svg = engine::renderSvg(scene);
+  EXPECT_THAT(svg, testing::HasSubstr(">Đồng ý</text>"));
+  EXPECT_EQ(svg.find(">btn.png<"), std::string::npos);  // it has a label of its own
+  EXPECT_THAT(svg, testing::HasSubstr("fill=\"rgb(255,255,255)\" fill-opacity=\"0.25\""));
+  h.touchDown(Vec2(200.f, 200.f));
+  EXPECT_THAT(engine::renderSvg(scene), testing::HasSubstr("fill=\"rgb(140,140,140)\" fill-opacity=\"0.6\""));
+  h.touchUp(Vec2(200.f, 200.f));
+  button->setEnabled(false);
+  svg = engine::renderSvg(scene);
+  EXPECT_THAT(
+      svg, testing::HasSubstr("opacity=\"0.6\"><rect width=\"100\" height=\"40\" fill=\"rgb(110,110,110)\""));
 }
 
 }  // namespace

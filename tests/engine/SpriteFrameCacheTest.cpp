@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <cstdlib>
-#include <plist/plist.h>
+#include <set>
 #include <string>
 
-#include "support/PictureFixtures.h"
 #include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "platform/AndroidLog.h"
+#include "support/PictureFixtures.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ using engine::Vec2;
 
 std::string plist(const std::string& frames, const std::string& metadata = "") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
          "<plist version=\"1.0\"><dict><key>frames</key><dict>" +
          frames + "</dict>" + metadata + "</dict></plist>";
 }
@@ -56,9 +58,8 @@ const std::string kFormat3 =
 class SpriteFrameCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setLogSink([this](platform::LogPriority, const std::string&, const std::string& text) {
-      log_ += text + "\n";
-    });
+    platform::setLogSink(
+        [this](platform::LogPriority, const std::string&, const std::string& text) { log_ += text + "\n"; });
     cache()->removeSpriteFrames();
     cache()->clearPlaceholderSize();
     texture_ = Texture2D::createPlaceholder("atlas", 512, 512);
@@ -121,7 +122,8 @@ TEST_F(SpriteFrameCacheTest, ReadsBinarySheets) {
   EXPECT_EQ(cache()->getOriginalSize("emotion_0.png"), std::optional<Size>(Size(44, 44)));
   EXPECT_TRUE(cache()->getSpriteFrameByName("lobby_banner.png")->isRotated());
   // A binary sheet cut short reads as no sheet.
-  EXPECT_FALSE(cache()->addSpriteFramesWithFileContent(content.substr(0, content.size() / 2), texture_.get()));
+  EXPECT_FALSE(
+      cache()->addSpriteFramesWithFileContent(content.substr(0, content.size() / 2), texture_.get()));
 }
 
 TEST_F(SpriteFrameCacheTest, MissingFramesAreNull) {
@@ -164,8 +166,9 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsAndFramesAreRefused) {
 
 TEST_F(SpriteFrameCacheTest, SheetFilesLoadOntoAGivenTextureOrTheirOwn) {
   testing_support::TempFolder root;
-  root.write("Texture/sheet.plist", plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key>"
-                                                     "<string>sheet_atlas.png</string></dict>"));
+  root.write("Texture/sheet.plist", plist(kFormat2,
+                                          "<key>metadata</key><dict><key>textureFileName</key>"
+                                          "<string>sheet_atlas.png</string></dict>"));
   const std::vector<uint8_t> png = testing_support::makeRgbaPng(32, 16);
   root.write("Texture/sheet_atlas.png", std::string(png.begin(), png.end()));
   root.write("Texture/plain.plist", plist(kFormat3));
@@ -187,10 +190,12 @@ TEST_F(SpriteFrameCacheTest, SheetFilesLoadOntoAGivenTextureOrTheirOwn) {
   // A sheet that names a picture outside the assets gets its own name's picture or none.
   testing_support::TempFolder outside;
   outside.write("atlas.png", std::string(png.begin(), png.end()));
-  root.write("Texture/away.plist", plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key><string>" +
-                                                       outside.file("atlas.png") + "</string></dict>"));
-  root.write("Texture/climb.plist", plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key>"
-                                                     "<string>../../atlas.png</string></dict>"));
+  root.write("Texture/away.plist",
+             plist(kFormat2, "<key>metadata</key><dict><key>textureFileName</key><string>" +
+                                 outside.file("atlas.png") + "</string></dict>"));
+  root.write("Texture/climb.plist", plist(kFormat2,
+                                          "<key>metadata</key><dict><key>textureFileName</key>"
+                                          "<string>../../atlas.png</string></dict>"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile("away.plist"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile("climb.plist"));
   EXPECT_FALSE(cache()->addSpriteFramesWithFile("missing.plist", texture_.get()));
@@ -223,6 +228,7 @@ TEST_F(SpriteFrameCacheTest, PlaceholderModeGivesEveryUnknownNameAFrame) {
   EXPECT_EQ(cache()->getSpriteFrameByName("anything.png"), frame);
   EXPECT_EQ(cache()->getOriginalSize("card_0.png"), std::optional<Size>(Size(84, 114)));  // known sizes stay
   EXPECT_EQ(cache()->getSpriteFrameByName(""), nullptr);
+  EXPECT_EQ(cache()->getPlaceholderNames(), (std::set<std::string>{"anything.png"}));
   cache()->clearPlaceholderSize();
   EXPECT_FALSE(cache()->hasSpriteFrame("other.png"));
   EXPECT_EQ(cache()->getSpriteFrameByName("other.png"), nullptr);

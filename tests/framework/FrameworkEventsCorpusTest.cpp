@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
 #include "../../fuzz/FrameworkEventsFeed.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -21,16 +18,12 @@ class FrameworkEventsCorpusTest : public ::testing::Test {
 };
 
 TEST_F(FrameworkEventsCorpusTest, CorpusFilesRunWithoutFault) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "framework_events";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("framework_events");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) {
+    const std::string& bytes = file.bytes;
     frameworkfuzz::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ++files;
   }
-  EXPECT_GT(files, 0);
 }
 
 TEST_F(FrameworkEventsCorpusTest, EveryIdWithSeededRandomTextRunsWithoutFault) {

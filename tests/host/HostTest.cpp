@@ -30,13 +30,14 @@ class HostTest : public testing::Test {
 TEST_F(HostTest, ScenarioRunsItsDurationOfAnEmptySceneAndEnds) {
   Scenario scenario;
   std::string error;
-  ASSERT_TRUE(host::parseScenario(R"({"name": "default", "frame": [1280, 720], "duration": 2.0})", scenario, error))
+  ASSERT_TRUE(
+      host::parseScenario(R"({"name": "default", "frame": [1280, 720], "duration": 2.0})", scenario, error))
       << error;
   Host h(scenario, HostOptions());
   EXPECT_EQ(h.run(), 0);
   EXPECT_THAT(h.traceText(), HasSubstr("[  0.000] scenario \"default\": frame 1280x720, 2 s\n"));
   EXPECT_THAT(h.traceText(), HasSubstr("[  0.000] scene entered: Scene\n"));
-  EXPECT_THAT(h.trace().back(), HasSubstr("end: 120 frames, running scene Scene, 0 events not delivered"));
+  EXPECT_THAT(h.trace().back(), HasSubstr("end: 120 frames on screen Scene, 0 events not delivered"));
 }
 
 TEST_F(HostTest, TimedEventsAndRepliesReachTheHookOnTheirFrames) {
@@ -69,8 +70,11 @@ TEST_F(HostTest, TimedEventsAndRepliesReachTheHookOnTheirFrames) {
   EXPECT_NEAR(seen[1].first, 0.35, 1e-4);
   EXPECT_EQ(seen[2].second, 60);
   EXPECT_NEAR(seen[2].first, 0.5, 1e-4);
-  EXPECT_THAT(h.traceText(), HasSubstr("command zone.ping (2 bytes of parameters)"));
-  EXPECT_THAT(h.traceText(), HasSubstr("event 60 delivered (2 bytes of text)"));
+  // Events by number, name and text; commands with their parameters.
+  EXPECT_THAT(h.traceText(), HasSubstr("event 5 CONNECTION_LOST (no text)\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("command zone.ping 12\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("event 7: pong\n"));
+  EXPECT_THAT(h.traceText(), HasSubstr("event 60 ROOM_STATES: {}\n"));
 }
 
 struct BadScenario {
@@ -91,17 +95,33 @@ TEST_P(BadScenarioTest, IsRefusedWithAClearError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScenarioTest,
-    testing::Values(BadScenario{"{", "not JSON"}, BadScenario{"[]", "must be a JSON object"},
-                    BadScenario{R"({"duration": -1})", "\"duration\""},
-                    BadScenario{R"({"frame": [1280]})", "\"frame\""},
-                    BadScenario{R"({"steps": {}})", "\"steps\" must be a list"},
-                    BadScenario{R"({"steps": [{"event": 1}]})", "step 1: needs \"at\""},
-                    BadScenario{R"({"steps": [{"at": 1, "event": "x"}]})", "step 1: \"event\""},
-                    BadScenario{R"({"steps": [{"at": 1, "event": 1, "text": 5}]})", "\"text\" must be a string"},
-                    BadScenario{R"({"steps": [{"on": "a"}]})", "\"events\" list"},
-                    BadScenario{R"({"steps": [{"at": 1, "snapshot": 5}]})", "\"snapshot\" must name"},
-                    BadScenario{R"({"steps": [{"on": "a", "events": [{"event": 1, "after": -2}]}]})",
-                                "\"after\""}));
+    testing::Values(
+        BadScenario{"{", "not JSON"}, BadScenario{"[]", "must be a JSON object"},
+        BadScenario{R"({"duration": -1})", "\"duration\""}, BadScenario{R"({"frame": [1280]})", "\"frame\""},
+        BadScenario{R"({"frame": [20000, 720]})", "\"frame\""},
+        BadScenario{R"({"steps": {}})", "\"steps\" must be a list"},
+        BadScenario{R"({"steps": [{"event": 1}]})", "step 1: needs \"at\""},
+        BadScenario{R"({"steps": [{"at": 1, "event": "x"}]})", "step 1: \"event\""},
+        BadScenario{R"({"steps": [{"at": 1, "event": 1, "text": 5}]})", "\"text\" must be a string"},
+        BadScenario{R"({"steps": [{"on": "a"}]})", "\"events\" list"},
+        BadScenario{R"({"steps": [{"at": 1, "snapshot": 5}]})", "\"snapshot\" must name"},
+        BadScenario{R"({"steps": [{"on": "a", "events": [{"event": 1, "after": -2}]}]})", "\"after\""},
+        // A misspelt key or step type is named, never skipped.
+        BadScenario{R"({"durationn": 5})", "unknown key \"durationn\""},
+        BadScenario{R"({"steps": [{"at": 1, "event": 2}, {"at": 1, "stepz": 1}]})",
+                    "step 2: unknown key \"stepz\""},
+        BadScenario{R"({"steps": [{"at": 1, "tap": "x", "text": "y"}]})", "step 1: unknown key \"text\""},
+        BadScenario{R"({"steps": [{"on": "a", "events": [{"event": 1, "delay": 1}]}]})",
+                    "step 1: unknown key \"delay\""},
+        BadScenario{R"({"expect": {"screen": "A", "text": ["b"]}})", "\"expect\": unknown key \"text\""},
+        BadScenario{R"({"steps": [{"at": 1, "type": {"field": "a", "text": "b", "x": 1}}]})",
+                    "step 1: \"type\": unknown key \"x\""},
+        // Durations and times past a sane bound or not finite.
+        BadScenario{R"({"duration": 1e999})", "'1e999' is not a number"},
+        BadScenario{R"({"duration": 86400})", "\"duration\" must be"},
+        BadScenario{R"({"steps": [{"on": "a", "events": [{"event": 1, "after": 4000}]}]})",
+                    "step 1: \"after\" must be a number of seconds from 0 to 3600"},
+        BadScenario{R"({"steps": [{"at": 5000, "tap": "x"}]})", "step 1: \"at\" must be"}));
 
 TEST(ScenarioFileTest, MissingFileIsAnError) {
   Scenario scenario;

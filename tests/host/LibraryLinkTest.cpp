@@ -16,6 +16,7 @@
 #include "engine/EventListener.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(LibraryLinkTest, DefaultScenarioLaunchesTheLibraryThroughItsStartUp) {
   std::string error;
   ASSERT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
   host::HostOptions options;
-  options.apiAddress = "127.0.0.30";
+  options.apiAddress = testsupport::testLoopbackAddress();
   host::Host h(scenario, options);
   host::LibraryLink link(h);
   EXPECT_EQ(h.run(), 0);

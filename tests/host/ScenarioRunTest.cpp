@@ -16,6 +16,7 @@
 #include "engine/SettingsStore.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class ScenarioRunTest : public testing::Test {
  protected:
   void TearDown() override { testsupport::EngineHarness::resetEngine(); }
 
-  // Runs a scenario file of host/scenarios with its own loopback address and snapshot folder.
-  int runFile(const std::string& name, const std::string& address) {
+  // Runs a scenario file of host/scenarios with the test's own loopback address and snapshot folder.
+  int runFile(const std::string& name) {
     std::string path = host::findScenario(name, "");
     EXPECT_FALSE(path.empty()) << name;
     host::Scenario scenario;
@@ -37,7 +38,7 @@ class ScenarioRunTest : public testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + name;
     std::filesystem::remove_all(snapshots);
     host::HostOptions options;
-    options.apiAddress = address;
+    options.apiAddress = testsupport::testLoopbackAddress();
     options.snapshotDir = snapshots;
     host::Host h(scenario, options);
     host::LibraryLink link(h);
@@ -59,10 +60,10 @@ class ScenarioRunTest : public testing::Test {
 };
 
 TEST_F(ScenarioRunTest, DefaultLogsInTheDemoAccountAndEndsInTheTienLenLobby) {
-  EXPECT_EQ(runFile("default.json", "127.0.0.31"), 0) << trace;
+  EXPECT_EQ(runFile("default.json"), 0) << trace;
   EXPECT_THAT(trace, HasSubstr("typed 6 bytes into \"Tên đăng nhập\""));
   EXPECT_THAT(trace, HasSubstr("tap \"Đăng nhập\""));
-  EXPECT_THAT(trace, HasSubstr("event 57 delivered"));
+  EXPECT_THAT(trace, HasSubstr("event 57 INIT_INFO (packed): {\"cashOutEnable\":false"));
   EXPECT_THAT(trace, HasSubstr("scene entered: Scene (LobbyScene)"));
   EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
   EXPECT_THAT(trace, HasSubstr("API server answered GET /game/bootstrap"));
@@ -79,10 +80,11 @@ TEST_F(ScenarioRunTest, ASecondRunOnTheSameDataFolderLogsInWithTheSavedLogIn) {
   const std::string data = testing::TempDir() + "/scenario-data-folder";
   std::filesystem::remove_all(data);
   engine::SettingsStore::setDataFolder(data);
-  EXPECT_EQ(runFile("default.json", "127.0.0.34"), 0) << trace;
+  EXPECT_EQ(runFile("default.json"), 0) << trace;
   EXPECT_TRUE(std::filesystem::exists(data + "/settings.json"));
-  // The saved log-in takes the road on its own: the form is never shown to be tapped.
-  EXPECT_EQ(runFile("default.json", "127.0.0.34"), 0) << trace;
+  // The saved log-in takes the road on its own: the form is never shown, so the scenario's
+  // typing and tap cannot be done, and the run says so while it still reaches the lobby.
+  EXPECT_EQ(runFile("default.json"), 1) << trace;
   EXPECT_THAT(trace, HasSubstr("tap: nothing named \"Đăng nhập\" on screen"));
   EXPECT_THAT(trace, HasSubstr("expected screen LobbyScene: reached"));
   EXPECT_EQ(gameLogins, 1u);
@@ -91,7 +93,7 @@ TEST_F(ScenarioRunTest, ASecondRunOnTheSameDataFolderLogsInWithTheSavedLogIn) {
 }
 
 TEST_F(ScenarioRunTest, RegisterCreatesTheAccountAndItsAutomaticLogInReachesTheLobby) {
-  EXPECT_EQ(runFile("register.json", "127.0.0.32"), 0) << trace;
+  EXPECT_EQ(runFile("register.json"), 0) << trace;
   EXPECT_THAT(trace, HasSubstr("scene entered: Scene (RegisterScene)"));
   EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/register"));
   EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/login"));
@@ -100,7 +102,7 @@ TEST_F(ScenarioRunTest, RegisterCreatesTheAccountAndItsAutomaticLogInReachesTheL
 }
 
 TEST_F(ScenarioRunTest, RecoverPasswordSendsTheResetAndShowsItsMessage) {
-  EXPECT_EQ(runFile("recover-password.json", "127.0.0.33"), 0) << trace;
+  EXPECT_EQ(runFile("recover-password.json"), 0) << trace;
   EXPECT_THAT(trace, HasSubstr("API server answered POST /auth/resetPasswordUsingTel"));
   EXPECT_THAT(trace, HasSubstr("expected text \"Đổi mật khẩu thành công\": shown"));
   EXPECT_TRUE(snapshotOf("ForgotPasswordScene"));
@@ -109,8 +111,8 @@ TEST_F(ScenarioRunTest, RecoverPasswordSendsTheResetAndShowsItsMessage) {
 TEST_F(ScenarioRunTest, UnmetExpectationFailsTheRun) {
   host::Scenario scenario;
   std::string error;
-  ASSERT_TRUE(host::parseScenario(R"({"duration": 0.5, "expect": {"screen": "LobbyScene", "texts": ["VIP"]}})",
-                                  scenario, error))
+  ASSERT_TRUE(host::parseScenario(
+      R"({"duration": 0.5, "expect": {"screen": "LobbyScene", "texts": ["VIP"]}})", scenario, error))
       << error;
   host::Host h(scenario, host::HostOptions());
   EXPECT_EQ(h.run(), 1);
@@ -141,8 +143,9 @@ TEST_F(ScenarioRunTest, InputStepsAndRoutesAreChecked) {
     const char* error;
   } cases[] = {
       {R"({"steps": [{"at": 1, "tap": ""}]})", "step 1: \"tap\" must name a node"},
-      {R"({"steps": [{"at": 1, "type": {"field": "x"}}]})", "step 1: \"type\" needs a \"field\" and a \"text\""},
-      {R"({"steps": [{"at": -1, "tap": "x"}]})", "step 1: \"at\" must be a number of seconds, not negative"},
+      {R"({"steps": [{"at": 1, "type": {"field": "x"}}]})",
+       "step 1: \"type\" needs a \"field\" and a \"text\""},
+      {R"({"steps": [{"at": -1, "tap": "x"}]})", "step 1: \"at\" must be a number of seconds from 0 to 3600"},
       {R"({"steps": [{"at": 1, "event": 5, "pack": 1}]})", "step 1: \"pack\" must be true or false"},
       {R"({"steps": [{"at": 1, "event": 5, "text": "a", "json": 1}]})",
        "step 1: an event takes \"text\" or \"json\", not both"},

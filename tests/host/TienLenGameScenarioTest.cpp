@@ -22,13 +22,16 @@
 #include "games/tienlen/TLMNRoomScene.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
+#include "support/Loopback.h"
 
 namespace {
 
 using testing::HasSubstr;
 using TienLenMienNam::TLMNRoomScene;
 
-TLMNRoomScene* currentRoom() { return dynamic_cast<TLMNRoomScene*>(GlobalConstant::curGameLayer); }
+TLMNRoomScene* currentRoom() {
+  return dynamic_cast<TLMNRoomScene*>(GlobalConstant::curGameLayer);
+}
 
 class TienLenGameScenarioTest : public testing::Test {
  protected:
@@ -45,7 +48,7 @@ TEST_F(TienLenGameScenarioTest, TheDemoAccountPlaysAWholeGameFromTheLobby) {
   std::filesystem::remove_all(snapshots);
   std::filesystem::create_directories(snapshots);
   host::HostOptions options;
-  options.apiAddress = "127.0.0.41";
+  options.apiAddress = testsupport::testLoopbackAddress();
   options.snapshotDir = snapshots;
   host::Host h(scenario, options);
   host::LibraryLink link(h);
@@ -114,9 +117,9 @@ TEST_F(TienLenGameScenarioTest, TheDemoAccountPlaysAWholeGameFromTheLobby) {
     ASSERT_EQ(body["listCards"].size(), ids.size());
     for (Json::ArrayIndex i = 0; i < ids.size(); ++i) EXPECT_EQ(body["listCards"][i].asInt(), ids[i]) << i;
   };
-  expectPlay(plays[0], 2, 4, {34, 39, 42});                          // the hinted run 9♦ 10♥ J♦
-  expectPlay(plays[1], 4, 0, {});                                    // the pass
-  expectPlay(plays[2], 2, 7, {8, 9, 12, 13, 16, 17, 20, 21});        // the chop of a 2
+  expectPlay(plays[0], 2, 4, {34, 39, 42});                    // the hinted run 9♦ 10♥ J♦
+  expectPlay(plays[1], 4, 0, {});                              // the pass
+  expectPlay(plays[2], 2, 7, {8, 9, 12, 13, 16, 17, 20, 21});  // the chop of a 2
   EXPECT_EQ(link.bridge().countOf("sendGoogleAnalyticsEvent"), 2u);
 
   for (const char* name : {"room-deal.svg", "room-midgame.svg"})
@@ -126,9 +129,21 @@ TEST_F(TienLenGameScenarioTest, TheDemoAccountPlaysAWholeGameFromTheLobby) {
     const std::string file = entry.path().filename().string();
     roomEntered |= file.find("TLMNRoomScene.svg") != std::string::npos;
     final |= file.find("final.svg") != std::string::npos;
+    // The host's own snapshots have their PNG beside them.
+    if (file.size() > 4 && file[3] == '-' && file.compare(file.size() - 4, 4, ".svg") == 0) {
+      EXPECT_TRUE(std::filesystem::exists(snapshots + "/" + file.substr(0, file.size() - 4) + ".png"))
+          << file;
+    }
   }
   EXPECT_TRUE(roomEntered);
   EXPECT_TRUE(final);  // the results
+
+  // The cards are drawn as cards: the hand's by rank and suit, never by picture name.
+  std::string midgame;
+  ASSERT_TRUE(host::readWholeFile(snapshots + "/room-midgame.svg", midgame));
+  EXPECT_EQ(midgame.find(">card_"), std::string::npos);
+  for (const char* corner : {">K</text>", ">♠</text>", ">2</text>", ">♥</text>"})
+    EXPECT_NE(midgame.find(corner), std::string::npos) << corner;
 }
 
 }  // namespace

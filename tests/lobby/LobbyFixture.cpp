@@ -17,7 +17,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/MessageBoxLayer.h"
 #include "framework/ScreenFactory.h"
-#include "lobby/LobbySeams.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "lobby/LobbyWiring.h"
 #include "platform/JavaBridge.h"
 #include "support/PackedPayload.h"
@@ -25,7 +25,9 @@
 
 namespace lobbytest {
 
-StandInScreen* StandInScreen::create() { return createNode<StandInScreen>(); }
+StandInScreen* StandInScreen::create() {
+  return createNode<StandInScreen>();
+}
 
 engine::Scene* StandInScreen::createScene() {
   engine::Scene* scene = engine::Scene::create();
@@ -54,9 +56,13 @@ const char* const kGameSettings = R"({"listGames":[
   {"gameType":8,"status":1,"imageName":"game_baucua.png","gameName":"BẦU CUA"}],
   "eventEnable":true,"cashOutEnable":false,"helpUrl":"http://help","sharePhotoUrl":"http://photo","appId":"app.id"})";
 
-std::string pack(const std::string& text) { return testsupport::packPayload(text); }
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text);
+}
 
-std::string envelope(const std::string& dataJson) { return R"({"error":0,"message":"","data":)" + dataJson + "}"; }
+std::string envelope(const std::string& dataJson) {
+  return R"({"error":0,"message":"","data":)" + dataJson + "}";
+}
 
 void LobbyTest::SetUp() {
   testsupport::beginScreenTest(bridge, now, engine::Size(200, 100));
@@ -77,17 +83,17 @@ void LobbyTest::SetUp() {
   lobby::installLobbyScreens(screenFactory(), screens);
   installFrameworkHooks(screens);
 
-  lobby::LobbySeams seams;
-  seams.createAccountScene = [this](lobby::AccountScreen screen, int gameType) {
+  lobbykit::LobbySeams seams;
+  seams.createAccountScene = [this](lobbykit::AccountScreen screen, int gameType) {
     accountScenes.push_back(std::to_string(static_cast<int>(screen)) + "|" + std::to_string(gameType));
     return engine::Scene::create();
   };
-  lobby::setLobbySeams(seams);
+  lobbykit::setLobbySeams(seams);
 }
 
 void LobbyTest::TearDown() {
   testsupport::endScreenTest();
-  lobby::setLobbySeams(lobby::LobbySeams());
+  lobbykit::setLobbySeams(lobbykit::LobbySeams());
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
   GlobalConstant::curGameLayer = nullptr;
 }
@@ -150,7 +156,8 @@ void LobbyTest::holdLoginState(const std::string& settingsJson, uint64_t chips, 
   run(StandInScreen::createScene());
   send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, R"({"userName":"player1","type":1})");
   send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":7,"playerName":"Người chơi","totalChip":)" +
-                                              std::to_string(chips) + R"(,"totalZubo":)" + std::to_string(zubo) + "}");
+                                              std::to_string(chips) + R"(,"totalZubo":)" +
+                                              std::to_string(zubo) + "}");
   send(GAME_EVENT_INIT_INFO, pack(settingsJson));
   harness.step();
 }

@@ -1,19 +1,14 @@
 // The lobby: the games, tabs and tiles built from the game settings and the room states,
 // the matching commands and money checks, the zone ping, the ticker and the events popup.
 #include <gtest/gtest.h>
-
 #include <json/json.h>
 
 #include "core/GameEventId.h"
 #include "core/GlobalConstant.h"
-#include "engine/Clock.h"
+#include "engine/AudioEngine.h"
 #include "engine/Label.h"
-#include "engine/PageView.h"
 #include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
-#include "engine/Transition.h"
-#include "lobby/EventBoxLayer.h"
+#include "framework/lobbykit/EventBoxLayer.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
@@ -42,18 +37,27 @@ std::string eventList(int count, int type = 1) {
   std::string list;
   for (int i = 0; i < count; ++i) {
     if (i) list += ",";
-    list += R"({"id":)" + std::to_string(i) + R"(,"name":"Sự kiện )" + std::to_string(i) + R"(","eventType":)" +
-            std::to_string(type) + R"(,"imageLink":"http://img/)" + std::to_string(i) +
+    list += R"({"id":)" + std::to_string(i) + R"(,"name":"Sự kiện )" + std::to_string(i) +
+            R"(","eventType":)" + std::to_string(type) + R"(,"imageLink":"http://img/)" + std::to_string(i) +
             R"(.png","extraInfo":"http://event/)" + std::to_string(i) + R"("})";
   }
   return R"({"scheduleTime":1800,"listEvents":[)" + list + "]}";
 }
 
+// The files of the effects played since the audio record was last cleared.
+std::vector<std::string> playedEffects() {
+  std::vector<std::string> files;
+  for (const auto& record : engine::AudioEngine::getInstance()->getRecord()) {
+    if (record.kind == engine::AudioRecord::Kind::PlayEffect) files.push_back(record.file);
+  }
+  return files;
+}
+
 class LobbySceneTest : public LobbyTest {
  protected:
   // Logs in and lets the room-states event open the lobby.
-  LobbyScene* openLobby(const std::string& states = kTienLenStates, uint64_t chips = 5000, uint64_t zubo = 300,
-                        const std::string& settings = kGameSettings) {
+  LobbyScene* openLobby(const std::string& states = kTienLenStates, uint64_t chips = 5000,
+                        uint64_t zubo = 300, const std::string& settings = kGameSettings) {
     holdLoginState(settings, chips, zubo);
     send(GAME_EVENT_ROOM_STATES, pack(states));
     harness.step();
@@ -121,9 +125,41 @@ TEST_F(LobbySceneTest, RoomStatesOpenTheGameLobbyWithItsTabsAndTiles) {
   for (RoomSprite* t : lobby->getBasicRoomTiles()) EXPECT_FALSE(t->isVisible());
 }
 
+TEST_F(LobbySceneTest, TabsRoomTilesAndGamePicturesPlayTheSelectSoundWhileSoundIsOn) {
+  const std::vector<std::string> one = {"sfx_select.mp3"};
+  for (bool soundOn : {true, false}) {
+    GlobalConstant::isSoundOn = soundOn;
+    const std::vector<std::string> expected = soundOn ? one : std::vector<std::string>();
+    LobbyScene* lobby = openLobby();
+    const std::vector<const engine::Node*> taps = {lobby->getVipTab(), lobby->getBasicTab(),
+                                                   tile(lobby, false, 1)};
+    for (const engine::Node* node : taps) {
+      engine::AudioEngine::getInstance()->clearRecord();
+      tapNode(node);
+      EXPECT_EQ(playedEffects(), expected) << node->getName() << " sound " << soundOn;
+      lobby->closeLoadingIndicator(false);
+    }
+    // A room the player cannot afford answers the tap with the sound, then the popup's.
+    lobby->doSelectRoomTab(true);
+    engine::AudioEngine::getInstance()->clearRecord();
+    tapNode(tile(lobby, true, 11));
+    const std::vector<std::string> withPopup = {"sfx_select.mp3", "sfx_popup_open.mp3"};
+    EXPECT_EQ(playedEffects(), soundOn ? withPopup : std::vector<std::string>())
+        << "VIP room, sound " << soundOn;
+    lobby->closeShowingPopUp();
+
+    lobby = openLobby(R"({"gameType":-1})");
+    engine::AudioEngine::getInstance()->clearRecord();
+    tapNode(lobby->getListGameNodes()[1]);
+    EXPECT_EQ(playedEffects(), expected) << "game picture, sound " << soundOn;
+  }
+}
+
 TEST_F(LobbySceneTest, TappingAGreyedRoomDoesNothing) {
   LobbyScene* lobby = openLobby();
+  engine::AudioEngine::getInstance()->clearRecord();
   tapNode(tile(lobby, false, 2));
+  EXPECT_TRUE(playedEffects().empty());
   EXPECT_TRUE(commands("lobby.matchingGameRoom").empty());
   EXPECT_EQ(lobby->getChildByTag(TAG_LOADING_INDICATOR), nullptr);
 }
@@ -212,187 +248,27 @@ TEST_F(LobbySceneTest, EntryAsksForAnnouncementsAndEventsAndPingsEveryFifteenSec
   EXPECT_EQ(commands("zone.ping").size(), 2u);
 }
 
-TEST_F(LobbySceneTest, BalancesFollowTheProfile) {
+TEST_F(LobbySceneTest, TheHeaderFooterTickerAndEventsPopupAreTheFramesWithTheLobbysGameType) {
   LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":7,"playerName":"Người chơi","totalChip":1234567,"totalZubo":89})");
+  send(GAME_EVENT_PUBLIC_PROFILE_CHANGED,
+       R"({"playerId":7,"playerName":"Người chơi","totalChip":1234567,"totalZubo":89})");
+  send(GAME_EVENT_ANNOUNCEMENT, R"({"scheduleTime":300,"listAnnoucements":[{"content":"Chào mừng"}]})");
+  send(GAME_EVENT_EVENT_INFO, eventList(1, 2));
   harness.step();
   EXPECT_EQ(lobby->getChipLabel()->getString(), GameBaseLayer::getPublicUserProfile()->getStringTotalChip());
   EXPECT_EQ(lobby->getZuboLabel()->getString(), GameBaseLayer::getPublicUserProfile()->getStringTotalZubo());
-  EXPECT_NE(lobby->getChipLabel()->getString().find("1"), std::string::npos);
-}
-
-TEST_F(LobbySceneTest, TickerRunsTheAnnouncementsOnceEachAtAHundredPointsASecond) {
-  LobbyScene* lobby = openLobby();
-  const std::string announcements =
-      R"({"scheduleTime":300,"listAnnoucements":[{"content":"Chào mừng"},{"content":"Khuyến mãi","priority":2}]})";
-  send(GAME_EVENT_ANNOUNCEMENT, announcements);
-  send(GAME_EVENT_ANNOUNCEMENT, announcements);
+  EXPECT_EQ(lobby->getTickerLabel()->getString(), "Chào mừng     ");
+  EventBoxLayer* box = eventBox(lobby);
+  ASSERT_NE(box, nullptr);
+  box->buttonExecuteClicked();
   harness.step();
-  engine::Label* label = lobby->getTickerLabel();
-  EXPECT_EQ(label->getString(), "Chào mừng     Khuyến mãi     ");
-  const float start = lobby->getTickerBar()->getContentSize().width;
-  EXPECT_FLOAT_EQ(label->getPositionX(), start);
-  const float distance = label->getContentSize().width + harness.director()->getWinSize().width;
-  harness.advance(1.f);
-  EXPECT_NEAR(label->getPositionX(), start - 100.f, 2.f);
-  harness.advance(distance / 100.f - 1.f + 0.05f);
-  EXPECT_NEAR(label->getPositionX(), start, 10.f);
-  // A list that is missing leaves the ticker's text.
-  send(GAME_EVENT_ANNOUNCEMENT, R"({"scheduleTime":300})");
-  harness.step();
-  EXPECT_EQ(label->getString(), "Chào mừng     Khuyến mãi     ");
-}
-
-TEST_F(LobbySceneTest, FreshAnnouncementsStartTheTickerOnEntryAndStaleOnesAreAskedAgain) {
-  openLobby();
-  send(GAME_EVENT_ANNOUNCEMENT, R"({"scheduleTime":0,"listAnnoucements":[{"content":"A"}]})");
-  harness.step();
-  bridge.clearCalls();
-  send(GAME_EVENT_ROOM_STATES, pack(kTienLenStates));
-  harness.step();
+  EXPECT_EQ(shoppingScenes, std::vector<int>{1});
   harness.advance(0.6f);
-  EXPECT_EQ(commands("zone.getAnnoucements").size(), 1u);
-  send(GAME_EVENT_ANNOUNCEMENT, R"({"scheduleTime":300,"listAnnoucements":[{"content":"B"}]})");
-  harness.step();
-  bridge.clearCalls();
-  send(GAME_EVENT_ROOM_STATES, pack(kTienLenStates));
-  harness.step();
-  harness.advance(0.6f);
-  EXPECT_TRUE(commands("zone.getAnnoucements").empty());
-  EXPECT_EQ(screenAs<LobbyScene>()->getTickerLabel()->getString(), "B     ");
-}
 
-TEST_F(LobbySceneTest, EventButtonWithoutEventsShowsTheToast) {
-  LobbyScene* lobby = openLobby();
-  tapNode(lobby->getButton("btn_sukien.png"));
-  EXPECT_NE(harness.findByText("Chưa có sự kiện mới."), nullptr);
-  EXPECT_EQ(eventBox(lobby), nullptr);
-}
-
-TEST_F(LobbySceneTest, OneEventsPopupAtATimeAndANewListReplacesItsPages) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_EVENT_INFO, eventList(3));
-  harness.step();
-  ASSERT_NE(eventBox(lobby), nullptr);
-  EXPECT_EQ(eventBox(lobby)->getPageCount(), 3);
-  EXPECT_EQ(eventBox(lobby)->getLocalZOrder(), 5);
-  EXPECT_EQ(bridge.countOf("loadImageFromUrl"), 3u);
-  send(GAME_EVENT_EVENT_INFO, eventList(2));
-  harness.step();
-  EXPECT_EQ(eventBoxCount(lobby), 1u);
-  EXPECT_EQ(eventBox(lobby)->getPageCount(), 2);
-  tapNode(lobby->getButton("btn_sukien.png"));
-  EXPECT_EQ(eventBoxCount(lobby), 1u);
-  // An empty list leaves an open popup without pages: the arrows go nowhere.
-  send(GAME_EVENT_EVENT_INFO, eventList(0));
-  harness.step();
-  EventBoxLayer* box = eventBox(lobby);
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->getPageCount(), 0);
-  box->buttonForwardClicked();
-  box->buttonPreviousClicked();
-  box->buttonExecuteClicked();
-  EXPECT_TRUE(box->getOkButton()->isVisible());
-  // Unreadable: no list held.
-  send(GAME_EVENT_EVENT_INFO, "not json");
-  harness.step();
-  box->buttonForwardClicked();
-  EXPECT_EQ(box->getPageCount(), 0);
-}
-
-TEST_F(LobbySceneTest, EventsPopupPagesWrapAroundAndTheTitleFollows) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_EVENT_INFO, eventList(5));
-  harness.step();
-  EventBoxLayer* box = eventBox(lobby);
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->getTitleLabel()->getString(), "Sự kiện 0");
-  EXPECT_TRUE(box->getExecuteButton()->isVisible());
-  EXPECT_TRUE(box->getCloseButton()->isVisible());
-  EXPECT_FALSE(box->getOkButton()->isVisible());
-  harness.advance(1.1f);  // the panel has grown
-  tapNode(box->getPreviousButton());
-  EXPECT_EQ(box->getCurrentPage(), 4);
-  EXPECT_EQ(box->getTitleLabel()->getString(), "Sự kiện 4");
-  tapNode(box->getForwardButton());
-  EXPECT_EQ(box->getCurrentPage(), 0);
-  tapNode(box->getExecuteButton());
-  ASSERT_EQ(bridge.countOf("openURL"), 1u);
-  EXPECT_EQ(bridge.callsTo("openURL")[0].arg(0), "http://event/0");
-  EXPECT_EQ(eventBox(lobby), box);  // stays open after a link
-  tapNode(box->getCloseButton());
-  harness.step();
-  EXPECT_EQ(eventBox(lobby), nullptr);
-}
-
-TEST_F(LobbySceneTest, SingleEventHasNoArrowsAndThePictureReplacesTheSpinner) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_EVENT_INFO, eventList(1, 0));
-  harness.step();
-  EventBoxLayer* box = eventBox(lobby);
-  ASSERT_NE(box, nullptr);
-  EXPECT_FALSE(box->getForwardButton()->isVisible());
-  EXPECT_FALSE(box->getPreviousButton()->isVisible());
-  EXPECT_TRUE(box->getOkButton()->isVisible());
-  EXPECT_FALSE(box->getExecuteButton()->isVisible());
-  engine::Node* page = box->getPageView()->getItem(0);
-  ASSERT_NE(page->getChildByTag(1), nullptr);
-  send(GAME_EVENT_LOAD_IMAGE_FAIL, "http://img/elsewhere.png");
-  harness.step();
-  EXPECT_NE(page->getChildByTag(1), nullptr);
-  send(GAME_EVENT_LOAD_IMAGE_FAIL, "http://img/0.png");
-  harness.step();
-  EXPECT_EQ(page->getChildByTag(1), nullptr);
-}
-
-TEST_F(LobbySceneTest, PhoneSecurityEventsWhenThePhoneIsActivated) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_PRIVATE_PROFILE_CHANGED, R"({"userName":"player1","type":1,"tel":"0912345678"})");
-  send(GAME_EVENT_EVENT_INFO, eventList(1, 9));
-  harness.step();
-  EXPECT_FALSE(eventBox(lobby)->getExecuteButton()->isVisible());
-  eventBox(lobby)->removeFromParent();
-  send(GAME_EVENT_EVENT_INFO, eventList(1, 3));
-  harness.step();
-  EventBoxLayer* box = eventBox(lobby);
-  EXPECT_TRUE(box->getExecuteButton()->isVisible());
-  const size_t children = box->getChildrenCount();
-  box->buttonExecuteClicked();
-  EXPECT_EQ(box->getChildrenCount(), children);
-}
-
-TEST_F(LobbySceneTest, PhoneSecurityEventOpensTheSmsDialogInThePopup) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_EVENT_INFO, eventList(1, 3));
-  harness.step();
-  EventBoxLayer* box = eventBox(lobby);
-  box->buttonExecuteClicked();
-  bool found = false;
-  for (engine::Node* child : box->getChildren()) found = found || std::string(child->typeName()) == "SendSMSLayer";
-  EXPECT_TRUE(found);
-}
-
-TEST_F(LobbySceneTest, MenuButtonAddsTheSettingsMenu) {
-  LobbyScene* lobby = openLobby();
-  tapNode(lobby->getButton("btn_menu.png"));
-  bool found = false;
-  for (engine::Node* child : lobby->getChildren()) {
-    found = found || (std::string(child->typeName()) == "MenuSettingLayer" && child->getLocalZOrder() == 9);
-  }
-  EXPECT_TRUE(found);
-}
-
-TEST_F(LobbySceneTest, ShopEventFadesToTheShopWithTheLobbysGameType) {
-  LobbyScene* lobby = openLobby();
-  send(GAME_EVENT_EVENT_INFO, eventList(1, 2));
-  harness.step();
-  eventBox(lobby)->buttonExecuteClicked();
-  harness.step();
-  ASSERT_EQ(shoppingScenes.size(), 1u);
-  EXPECT_EQ(shoppingScenes[0], 1);
-  auto* fade = dynamic_cast<engine::TransitionFade*>(harness.runningScene());
-  ASSERT_NE(fade, nullptr);
-  EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+  lobby = openLobby();
+  tapNode(lobby->getButton("avatar"));
+  EXPECT_EQ(accountScenes, std::vector<std::string>{"0|1"});
+  EXPECT_TRUE(lobby->isLeaving());
 }
 
 TEST_F(LobbySceneTest, TilesLookTheirRoomUpAgainAfterTheSettingsAreReplaced) {
@@ -435,56 +311,6 @@ TEST_F(LobbySceneTest, BackLogsOutAndTapsDuringTheFadeDoNothing) {
   EXPECT_FALSE(login->isAutoLogin());
   EXPECT_NE(GlobalConstant::curGameLayer, lobby);
   lobby->release();
-}
-
-TEST_F(LobbySceneTest, HeaderAndFooterButtonsOpenTheirScreensWithTheLobbysGameType) {
-  struct Case {
-    const char* button;
-    const char* accountScene;  // "<screen>|<game type>", "" for none
-    int shopping;              // shop scenes made
-    const char* javaCall;      // "" for none
-  } cases[] = {
-      {"avatar", "0|1", 0, ""},
-      {"btn_add_chip.png", "1|1", 0, ""},
-      {"btn_nhiemvu.png", "3|1", 0, ""},
-      {"btn_xephang.png", "4|1", 0, ""},
-      {"btn_thongbao.png", "5|1", 0, ""},
-      {"btn_cuahang.png", "", 1, ""},
-      {"btn_add_zubo.png", "", 1, ""},
-      {"btn_share_facebook.png", "", 0, "shareWithFriends"},
-  };
-  for (const Case& c : cases) {
-    accountScenes.clear();
-    shoppingScenes.clear();
-    bridge.clearCalls();
-    LobbyScene* lobby = openLobby();
-    tapNode(lobby->getButton(c.button));
-    if (*c.accountScene) {
-      ASSERT_EQ(accountScenes.size(), 1u) << c.button;
-      EXPECT_EQ(accountScenes[0], c.accountScene) << c.button;
-      auto* fade = dynamic_cast<engine::TransitionFade*>(harness.runningScene());
-      ASSERT_NE(fade, nullptr) << c.button;
-      EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
-    }
-    EXPECT_EQ(shoppingScenes.size(), static_cast<size_t>(c.shopping)) << c.button;
-    if (c.shopping) {
-      EXPECT_EQ(shoppingScenes[0], 1);
-    }
-    if (*c.javaCall) {
-      EXPECT_EQ(bridge.countOf(c.javaCall), 1u) << c.button;
-    }
-    harness.advance(0.6f);
-  }
-}
-
-TEST_F(LobbySceneTest, CashOutWhenDisabledOpensTheHelpLinkAndAgreeingToAddMoneyOpensTheShop) {
-  LobbyScene* lobby = openLobby();
-  lobby->buttonCashOutClicked();
-  ASSERT_EQ(bridge.countOf("openURL"), 1u);
-  EXPECT_EQ(bridge.callsTo("openURL")[0].arg(0), "http://help");
-  lobby->agreeToAddMoney();
-  harness.step();
-  EXPECT_EQ(shoppingScenes, std::vector<int>{1});
 }
 
 TEST_F(LobbySceneTest, LobbyWithoutItsGameShowsOnlyHeaderAndFooter) {

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "../../fuzz/ModelRecordsFeed.h"
 #include "platform/AndroidLog.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -30,29 +28,34 @@ class FuzzCorpusTest : public ::testing::Test {
 };
 
 TEST_F(FuzzCorpusTest, CorpusFilesReadWithoutFault) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "model_records";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("model_records");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) {
+    const std::string& bytes = file.bytes;
     modelfuzz::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (bytes.size() > 1) feedEverySelector(bytes.substr(1));
-    ++files;
   }
-  EXPECT_GT(files, 0);
 }
 
 TEST_F(FuzzCorpusTest, HostileShapes) {
   const std::string deep = std::string(2000, '[') + std::string(2000, ']');
   const char* const shapes[] = {
-      "", "null", "[]", "5", "\"text\"", "true", "{\"a\": 1e400}", "{\"id\": -1e400, \"state\": 1e400}",
+      "",
+      "null",
+      "[]",
+      "5",
+      "\"text\"",
+      "true",
+      "{\"a\": 1e400}",
+      "{\"id\": -1e400, \"state\": 1e400}",
       R"({"listPlayers": [null, 1, "x", [], {"userInfo": 5}]})",
       R"({"listGames": [{"basicTab": [], "vipTab": "x"}], "gameType": null, "basicRoomStates": {}})",
       R"({"servers": [{"status": 3}, {"status": null}, {"status": ["Good"]}], "scheduleTime": -1})",
       R"({"data": {"isMaintain": 1.5, "message": 7, "download": null}, "error": 4294967296})",
-      R"({"lastLogin": "99999999999999999999999"})", R"({"lastLogin": 18446744073709551615})",
-      R"({"playerId": -1, "totalChip": 1.8446744073709552e19})", R"({"requireMoney": 1e19})",
+      R"({"lastLogin": "99999999999999999999999"})",
+      R"({"lastLogin": 18446744073709551615})",
+      R"({"playerId": -1, "totalChip": 1.8446744073709552e19})",
+      R"({"requireMoney": 1e19})",
   };
   for (const char* shape : shapes) feedEverySelector(shape);
   feedEverySelector(deep);

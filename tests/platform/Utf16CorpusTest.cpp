@@ -2,24 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Utf16.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
 TEST(Utf16Corpus, EveryInputRoundTripsThroughUtf16) {
-  const std::filesystem::path folder = std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "platform_utf16";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::u16string units = platform::utf8ToUtf16(bytes);
-    EXPECT_EQ(platform::utf8ToUtf16(platform::utf16ToUtf8(units)), units) << entry.path();
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("platform_utf16");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) {
+    const std::u16string units = platform::utf8ToUtf16(file.bytes);
+    EXPECT_EQ(platform::utf8ToUtf16(platform::utf16ToUtf8(units)), units) << file.name;
   }
 }
 

@@ -2,14 +2,12 @@
 // few hostile shapes through every reader, in the normal test run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "../../../fuzz/BauCuaRecordsFeed.h"
 #include "platform/AndroidLog.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -34,18 +32,13 @@ class BauCuaFuzzCorpusTest : public ::testing::Test {
 };
 
 TEST_F(BauCuaFuzzCorpusTest, CorpusFilesReadWithoutFault) {
-  const std::filesystem::path folder =
-      std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "baucua_records";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("baucua_records");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) {
+    const std::string& bytes = file.bytes;
     baucuafuzz::feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (bytes.size() > 1) feedEverySelector(bytes.substr(1));
-    ++files;
   }
-  EXPECT_GT(files, 0);
 }
 
 TEST_F(BauCuaFuzzCorpusTest, HostileShapes) {

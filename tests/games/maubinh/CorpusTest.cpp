@@ -2,28 +2,22 @@
 // the local player at seat 0, or is refused and leaves the board and the hand as they were.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Cards.h"
 #include "games/maubinh/CardManager.h"
 #include "games/maubinh/PrivateCardManager.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace MauBinh {
 namespace {
 
 std::vector<std::string> corpus() {
-  const std::filesystem::path folder =
-      std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "maubinh_board";
   std::vector<std::string> inputs;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  for (testsupport::CorpusFile& file : testsupport::fuzzCorpus("maubinh_board"))
+    inputs.push_back(std::move(file.bytes));
   return inputs;
 }
 

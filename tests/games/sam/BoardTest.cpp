@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "games/sam/CardManager.h"
 #include "games/sam/CommonConstant.h"
 
@@ -56,7 +56,7 @@ TEST(BoardTest, ReadsTheBoardAndTheSamSeatKeys) {
   EXPECT_EQ(board.getState(), 1);
   EXPECT_EQ(board.getCountDownTime(), 12);
   EXPECT_TRUE(board.isReconnect());
-  EXPECT_EQ(samtext::names(board.getListLatestPlayingCards()), "AS 2C 3D");
+  EXPECT_EQ(cardtext::names(board.getListLatestPlayingCards()), "AS 2C 3D");
   EXPECT_EQ(board.getLatestCardSetType(), CARD_SET_SEQUENCE);
   EXPECT_EQ(board.getLatestPlayerId(), 22);  // a player id, not a seat index
 
@@ -65,14 +65,14 @@ TEST(BoardTest, ReadsTheBoardAndTheSamSeatKeys) {
   EXPECT_TRUE(mine->isSamAnnoucement());
   EXPECT_FALSE(mine->is2Ending());
   EXPECT_EQ(mine->getRemainCard(), 10);
-  EXPECT_EQ(samtext::names(mine->getListActionCards().at(0)), "KH");
+  EXPECT_EQ(cardtext::names(mine->getListActionCards().at(0)), "KH");
 
   const PlayerCard* other = board.getPlayCard(1);
   EXPECT_FALSE(other->isSamAnnoucement());
   EXPECT_TRUE(other->is2Ending());
   EXPECT_EQ(other->getRank(), 3);
   EXPECT_EQ(other->getMoneyAdd(), "-5,000");
-  EXPECT_EQ(samtext::names(other->getListDustCards()), "2S 2C");
+  EXPECT_EQ(cardtext::names(other->getListDustCards()), "2S 2C");
 }
 
 TEST(BoardTest, MissingSamKeysReadAsFalse) {
@@ -108,7 +108,7 @@ TEST(BoardTest, AnUnreadableBoardIsRefusedAndChangesNothing) {
     EXPECT_FALSE(board.reSynchronize(text, 1)) << text;
     EXPECT_EQ(board.getState(), 1) << text;
     EXPECT_EQ(board.getCountDownTime(), 3) << text;
-    EXPECT_EQ(samtext::names(board.getListLatestPlayingCards()), "3D") << text;
+    EXPECT_EQ(cardtext::names(board.getListLatestPlayingCards()), "3D") << text;
     EXPECT_EQ(seatIds(board), (std::vector<uint64_t>{1, 2})) << text;
     EXPECT_TRUE(board.getMyPlayCard()->isSamAnnoucement()) << text;
   }

@@ -2,12 +2,10 @@
 // in the normal test run.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "../../../fuzz/SamBoardFeed.h"
-#include "support/SourceDir.h"
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -16,16 +14,11 @@ void feedText(const std::string& text) {
 }
 
 TEST(SamFuzzCorpusTest, CorpusFilesReadWithoutFault) {
-  const std::filesystem::path folder =
-      std::filesystem::path(testsupport::sourceDir()) / "fuzz" / "corpus" / "sam_board";
-  ASSERT_TRUE(std::filesystem::is_directory(folder));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    feedText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
-    ++files;
+  const std::vector<testsupport::CorpusFile> corpus = testsupport::fuzzCorpus("sam_board");
+  ASSERT_FALSE(corpus.empty());
+  for (const testsupport::CorpusFile& file : corpus) {
+    feedText(file.bytes);
   }
-  EXPECT_GT(files, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the hints with the exact selection they leave, smart order and the reorder toggle.
 #include <gtest/gtest.h>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "games/sam/CardManager.h"
 #include "games/sam/CommonConstant.h"
 #include "games/sam/HandRowLayout.h"
@@ -11,23 +11,23 @@
 namespace Sam {
 namespace {
 
-using samtext::names;
+using cardtext::names;
 using Tap = PrivateCardManager::TapOutcome;
 
 class HandTest : public ::testing::Test {
  protected:
-  samtext::Deck deck;
+  cardtext::Deck deck;
   PrivateCardManager hand;
   CardManager board;
 
   // A fresh hand of these cards, in this order.
   void hold(const std::string& text) {
     hand.resetAllData();
-    ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deck.list(text))));
+    ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deck.list(text))));
   }
   std::string held() { return names(hand.getListPrivateCards()); }
   std::string selected() { return names(hand.getSelectedCards()); }
-  int slotOf(const std::string& token) { return hand.getOpenCardNode(samtext::cardId(token)); }
+  int slotOf(const std::string& token) { return hand.getOpenCardNode(cardtext::cardId(token)); }
   Card* heldCard(const std::string& token) { return hand.getSlot(slotOf(token)).getCard(); }
 
   // A board in play with this set on the table, laid by player 2 (the local player is 1),
@@ -50,7 +50,7 @@ class HandTest : public ::testing::Test {
     bool playActive = false;
     for (Card* card : deck.list(tokens)) {
       const int slot = hand.getOpenCardNode(card->getCardId());
-      EXPECT_GE(slot, 0) << samtext::name(card);
+      EXPECT_GE(slot, 0) << cardtext::name(card);
       EXPECT_EQ(hand.selectByTap(slot, board, 1, playActive), Tap::Evaluated);
     }
     return playActive;
@@ -64,16 +64,16 @@ TEST_F(HandTest, TheRowHasTenSlots) {
 
 TEST_F(HandTest, CardsStillHeldKeepTheirOrderAndNewCardsFollow) {
   hold("3S 5D 9C JH QS KD AC 2H 4S 6C");
-  ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deck.list("6C 4S 2H AC KD QS JH 9C 5D 3S"))));
+  ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deck.list("6C 4S 2H AC KD QS JH 9C 5D 3S"))));
   EXPECT_EQ(held(), "3S 5D 9C JH QS KD AC 2H 4S 6C");
-  ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deck.list("7H 6C 4S AC KD QS JH 9C 3S"))));
+  ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deck.list("7H 6C 4S AC KD QS JH 9C 3S"))));
   EXPECT_EQ(held(), "3S 9C JH QS KD AC 4S 6C 7H");
   EXPECT_EQ(names({hand.getSlot(8).getCard()}), "7H");
   EXPECT_EQ(hand.getSlot(9).getCard(), nullptr);
 }
 
 TEST_F(HandTest, TheDealFlagComesFromTheEvent) {
-  ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deck.list("3S"), true)));
+  ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deck.list("3S"), true)));
   EXPECT_TRUE(hand.isInitState());
   ASSERT_TRUE(hand.reSynchronize("{\"privateCards\": [{\"id\": 8}]}"));
   EXPECT_FALSE(hand.isInitState());
@@ -99,7 +99,7 @@ TEST_F(HandTest, AnUnreadableEventChangesNothing) {
 
 TEST_F(HandTest, ThrowingACardEmptiesItsSlotUntilTheRowIsRedrawn) {
   hold("3S 5D 9C KH");
-  hand.throwCard(samtext::cardId("5D"));
+  hand.throwCard(cardtext::cardId("5D"));
   EXPECT_EQ(held(), "3S 9C KH");
   EXPECT_EQ(hand.getSlot(1).getCard(), nullptr);
   EXPECT_EQ(names({hand.getSlot(2).getCard()}), "9C");
@@ -116,7 +116,7 @@ TEST_F(HandTest, SlotLookupReportsAMissingOrMismatchedSlot) {
   hold("3S 5D 9C");
   EXPECT_NE(hand.getOpenCardNodeByIndex(1), nullptr);
   EXPECT_EQ(hand.getOpenCardNodeByIndex(3), nullptr);
-  hand.throwCard(samtext::cardId("3S"));
+  hand.throwCard(cardtext::cardId("3S"));
   EXPECT_EQ(hand.getOpenCardNodeByIndex(0), nullptr);
   EXPECT_EQ(errors, (std::vector<std::string>{"getOpenCardNodeByIndex overindex 3",
                                               "getOpenCardNodeByIndex not same card info 0"}));
@@ -298,7 +298,7 @@ TEST_F(HandTest, ReorderTogglesAndTheToggleCarriesOverToTheNextGame) {
   EXPECT_EQ(held(), "");
   EXPECT_EQ(hand.getSlot(0).getCard(), nullptr);
   EXPECT_TRUE(hand.isPowerOrder());
-  ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deck.list("9C 3H 2S 9D 3S 4D 5C"), true)));
+  ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deck.list("9C 3H 2S 9D 3S 4D 5C"), true)));
   hand.reOrderCard();
   EXPECT_EQ(held(), "3S 3H 4D 5C 9C 9D 2S");
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "SamDeals.h"
 #include "SamOracle.h"
 #include "games/sam/PrivateCardManager.h"
@@ -12,7 +12,7 @@ namespace Sam {
 namespace {
 
 using R = SamRules;
-using samtext::names;
+using cardtext::names;
 
 void checkDeal(samdeals::Dealer& dealer, const samdeals::Deal& deal) {
   const CardList& table = deal.table;
@@ -20,7 +20,7 @@ void checkDeal(samdeals::Dealer& dealer, const samdeals::Deal& deal) {
   ASSERT_EQ(R::getCardSetType(table), tableType) << names(table);
 
   PrivateCardManager hand;
-  ASSERT_TRUE(hand.reSynchronize(samtext::privateCardsJson(deal.hand)));
+  ASSERT_TRUE(hand.reSynchronize(cardtext::privateCardsJson(deal.hand)));
   const CardList cards = hand.getListPrivateCards();
   const std::string where = "hand [" + names(cards) + "] table [" + names(table) + "]";
 
@@ -49,7 +49,7 @@ void checkDeal(samdeals::Dealer& dealer, const samdeals::Deal& deal) {
     EXPECT_TRUE(containsAll(cards, hint)) << where;
     EXPECT_TRUE(containsCard(hint, tapped)) << where;
     EXPECT_TRUE(samoracle::beats(table, tableType, hint, samoracle::classify(hint)))
-        << "hint [" << names(hint) << "] for " << samtext::name(tapped) << " " << where;
+        << "hint [" << names(hint) << "] for " << cardtext::name(tapped) << " " << where;
   }
 
   // A lead hint is always a valid set through both tapped cards.
@@ -89,7 +89,7 @@ TEST(OracleTest, DISABLED_LongRun) {
 }
 
 TEST(OracleTest, ClassificationAgreesOnEverySubsetOfDenseHands) {
-  samtext::Deck deck;
+  cardtext::Deck deck;
   const CardList hands[] = {
       deck.list("AS AC 2S 2C 3S 3D 4S 5H QS KS KD AD"),
       deck.list("JS JC QS QC QD KS KC AH 2D 2H 3C 4C"),

@@ -2,18 +2,18 @@
 // test, and the searches the hand-level tests and hints build on.
 #include <gtest/gtest.h>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "games/sam/SamRules.h"
 
 namespace Sam {
 namespace {
 
 using R = SamRules;
-using samtext::names;
+using cardtext::names;
 
 class RulesTest : public ::testing::Test {
  protected:
-  samtext::Deck deck;
+  cardtext::Deck deck;
   CardList cards(const std::string& text) { return deck.list(text); }
   Card* card(const std::string& text) { return deck.card(text); }
 };

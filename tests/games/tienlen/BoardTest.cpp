@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/CommonConstant.h"
 

@@ -2,7 +2,7 @@
 // selection they leave, smart order and the reorder toggle.
 #include <gtest/gtest.h>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "HandJson.h"
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/PrivateCardManager.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "HandJson.h"
 #include "RandomDeals.h"
 #include "TienLenOracle.h"

@@ -2,7 +2,7 @@
 // the searches the hand-level tests build on.
 #include <gtest/gtest.h>
 
-#include "CardText.h"
+#include "games/cards/CardText.h"
 #include "games/tienlen/TienLenRules.h"
 
 namespace TienLenMienNam {

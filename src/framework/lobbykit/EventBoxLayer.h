@@ -3,16 +3,16 @@
 // title, and buttons that close it or carry out the event's action.
 #include "core/GameTypes.h"
 #include "engine/Layer.h"
-#include "lobby/LobbyUi.h"
+#include "engine/Scale9Sprite.h"
+#include "framework/widgets/TouchList.h"
 
 namespace engine {
 class Label;
 class Sprite;
 namespace ui {
 class PageView;
-class Scale9Sprite;
 }
-}
+}  // namespace engine
 class EventItem;
 
 class EventBoxLayer : public engine::Layer {
@@ -45,6 +45,10 @@ class EventBoxLayer : public engine::Layer {
   int getPageCount() const;
   int getCurrentPage() const;
 
+ protected:
+  // The layer's own init() is kept beside init(GAME_TYPE), not hidden by it.
+  using engine::Layer::init;
+
  private:
   void createGui();
   void createListEventView();
@@ -64,5 +68,5 @@ class EventBoxLayer : public engine::Layer {
   engine::Sprite* executeButton = nullptr;
   engine::Sprite* forwardButton = nullptr;
   engine::Sprite* previousButton = nullptr;
-  lobbyui::TouchList touchList;
+  widgets::TouchList touchList;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Cards written as text in the tests: "3S 10H QD AC 2H" (S spade, C club, D diamond, H heart).
+// Cards written as text in the card-game tests: "3S 10H QD AC 2H" (S spade, C club, D diamond,
+// H heart), and the private-cards event text for a list of cards.
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -39,6 +40,13 @@ inline std::string names(const std::vector<Card*>& list) {
   std::string out;
   for (const Card* card : list) out += (out.empty() ? "" : " ") + name(card);
   return out;
+}
+
+inline std::string privateCardsJson(const std::vector<Card*>& cards, bool initCard = false) {
+  std::string text = "{\"privateCards\": [";
+  for (size_t i = 0; i < cards.size(); ++i)
+    text += (i ? ", " : "") + std::string("{\"id\": ") + std::to_string(cards[i]->getCardId()) + "}";
+  return text + "], \"isInitCard\": " + (initCard ? "true" : "false") + "}";
 }
 
 // Owns the cards a test makes; one card object per id, so lists share cards like a hand does.

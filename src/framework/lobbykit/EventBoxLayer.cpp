@@ -1,4 +1,4 @@
-#include "lobby/EventBoxLayer.h"
+#include "framework/lobbykit/EventBoxLayer.h"
 
 #include <algorithm>
 
@@ -21,9 +21,9 @@
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
+#include "framework/lobbykit/LobbyUi.h"
 #include "framework/widgets/SendSMSLayer.h"
-#include "lobby/LobbySeams.h"
 #include "model/EventConfig.h"
 #include "model/GameSetting.h"
 #include "model/PrivateUserProfile.h"
@@ -37,23 +37,16 @@ constexpr int kZOrderSmsDialog = 5;
 constexpr float kSceneFade = 0.5f;
 
 engine::Sprite* makeButton(engine::Node* panel, const char* picture, const char* text, float xFraction) {
-  engine::Sprite* button = lobbyui::sprite(picture);
-  lobbyui::addCentredLabel(button, text, 44, engine::Vec2(0.5f, 0.55f));
-  button->setPosition(xFraction * panel->getContentSize().width, 0.35f * GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN);
+  engine::Sprite* button = lobbykit::sprite(picture);
+  lobbykit::addCentredLabel(button, text, 44, engine::Vec2(0.5f, 0.55f));
+  button->setPosition(xFraction * panel->getContentSize().width,
+                      0.35f * GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN);
   panel->addChild(button);
   return button;
 }
 
 void fadeTo(engine::Scene* scene) {
   if (scene) engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kSceneFade, scene));
-}
-
-engine::Scene* accountScene(lobby::AccountScreen screen, GAME_TYPE gameType) {
-  if (screen == lobby::AccountScreen::SHOPPING && screenFactory().createShoppingScene) {
-    return screenFactory().createShoppingScene(gameType);
-  }
-  if (!lobby::lobbySeams().createAccountScene) return nullptr;
-  return lobby::lobbySeams().createAccountScene(screen, gameType);
 }
 
 }  // namespace
@@ -78,35 +71,36 @@ bool EventBoxLayer::init(GAME_TYPE type) {
 }
 
 void EventBoxLayer::createGui() {
-  const engine::Size size = lobbyui::visibleSize();
-  const engine::Vec2 o = lobbyui::visibleOrigin();
+  const engine::Size size = lobbykit::visibleSize();
+  const engine::Vec2 o = lobbykit::visibleOrigin();
   const float side = std::max(size.width, size.height);
   engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), side, side);
   dim->setPosition(0, 0);
   addChild(dim, -1);
 
-  panel = lobbyui::scale9("bg_messagebox.png");
+  panel = lobbykit::scale9("bg_messagebox.png");
   panel->setContentSize(engine::Size(kPanelWidth, kPanelHeight));
   panel->setPosition(o.x + size.width / 2, o.y + size.height / 2);
   addChild(panel);
   const float bottom = 0.7f * GlobalConstant::MESSAGE_BOX_BOTTOM_ALIGN;
-  const engine::Size content(kPanelWidth - GlobalConstant::MESSAGE_BOX_LEFT_ALIGN - GlobalConstant::MESSAGE_BOX_RIGHT_ALIGN,
-                             kPanelHeight - GlobalConstant::MESSAGE_BOX_TOP_ALIGN - bottom);
-  auto* contentArea = lobbyui::scale9("popup_content.png");
+  const engine::Size content(
+      kPanelWidth - GlobalConstant::MESSAGE_BOX_LEFT_ALIGN - GlobalConstant::MESSAGE_BOX_RIGHT_ALIGN,
+      kPanelHeight - GlobalConstant::MESSAGE_BOX_TOP_ALIGN - bottom);
+  auto* contentArea = lobbykit::scale9("popup_content.png");
   contentArea->setContentSize(content);
   contentArea->setAnchorPoint(engine::Vec2(0, 0));
   contentArea->setPosition(GlobalConstant::MESSAGE_BOX_LEFT_ALIGN, bottom);
   panel->addChild(contentArea);
 
-  forwardButton = lobbyui::sprite("btn_right_arrow.png");
+  forwardButton = lobbykit::sprite("btn_right_arrow.png");
   forwardButton->setPosition(0.95f * kPanelWidth, 0.93f * kPanelHeight);
   panel->addChild(forwardButton);
-  previousButton = lobbyui::sprite("btn_right_arrow.png");
+  previousButton = lobbykit::sprite("btn_right_arrow.png");
   previousButton->setFlippedX(true);
   previousButton->setPosition(0.05f * kPanelWidth, 0.93f * kPanelHeight);
   panel->addChild(previousButton);
 
-  titleLabel = lobbyui::ttf("", 50, lobbyui::YELLOW);
+  titleLabel = lobbykit::ttf("", 50, lobbykit::YELLOW);
   titleLabel->setPosition(kPanelWidth / 2, kPanelHeight - GlobalConstant::MESSAGE_BOX_TOP_ALIGN / 2);
   panel->addChild(titleLabel);
 
@@ -138,8 +132,12 @@ EventItem* EventBoxLayer::eventAt(int index) {
   return config->getListEvents()[index];
 }
 
-int EventBoxLayer::getPageCount() const { return static_cast<int>(pageView->getPageCount()); }
-int EventBoxLayer::getCurrentPage() const { return pageView->getCurrentPageIndex(); }
+int EventBoxLayer::getPageCount() const {
+  return static_cast<int>(pageView->getPageCount());
+}
+int EventBoxLayer::getCurrentPage() const {
+  return pageView->getCurrentPageIndex();
+}
 
 void EventBoxLayer::addPicture(engine::Node* page, const std::string& key) {
   engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(key);
@@ -167,7 +165,7 @@ void EventBoxLayer::createListEventView() {
     engine::Node* page = engine::Node::create();
     page->setContentSize(pageView->getContentSize());
     page->setTag(static_cast<int>(i));
-    engine::Sprite* spinner = lobbyui::sprite("icon_loading.png");
+    engine::Sprite* spinner = lobbykit::sprite("icon_loading.png");
     spinner->setPosition(page->getContentSize().width / 2, page->getContentSize().height / 2);
     spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 360.f)));
     page->addChild(spinner, 0, kTagSpinner);
@@ -213,7 +211,9 @@ void EventBoxLayer::updateButtonStates(int page) {
   }
 }
 
-void EventBoxLayer::pageViewEvent() { updateButtonStates(getCurrentPage()); }
+void EventBoxLayer::pageViewEvent() {
+  updateButtonStates(getCurrentPage());
+}
 
 void EventBoxLayer::onSuccessLoadImage(const char* url) {
   EventConfig* config = GameBaseLayer::getEventConfig();
@@ -235,7 +235,8 @@ void EventBoxLayer::onFailLoadImage(const char* url) {
   const std::vector<EventItem*>& events = config->getListEvents();
   for (size_t i = 0; i < events.size(); ++i) {
     if (events[i]->getImageLink() != url) continue;
-    if (engine::Node* page = pageView->getItem(static_cast<int>(i))) page->removeChildByTag(kTagSpinner, true);
+    if (engine::Node* page = pageView->getItem(static_cast<int>(i)))
+      page->removeChildByTag(kTagSpinner, true);
     return;
   }
 }
@@ -273,8 +274,12 @@ void EventBoxLayer::buttonExecuteClicked() {
   const bool telActivated = profile && profile->isActivateTel();
   GameSetting* settings = GameBaseLayer::getGameSetting();
   switch (event->getEventType()) {
-    case 1: NativeHelper::openURL(event->getExtraInfo().c_str()); break;
-    case 2: fadeTo(accountScene(lobby::AccountScreen::SHOPPING, gameType)); break;
+    case 1:
+      NativeHelper::openURL(event->getExtraInfo().c_str());
+      break;
+    case 2:
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::SHOPPING, gameType));
+      break;
     case 3:
     case 9:
       if (!telActivated && settings) {
@@ -284,14 +289,23 @@ void EventBoxLayer::buttonExecuteClicked() {
         }
       }
       break;
-    case 4: NativeHelper::openFanPage(event->getExtraInfo().c_str()); break;
-    case 5: fadeTo(accountScene(lobby::AccountScreen::MISSION, gameType)); break;
+    case 4:
+      NativeHelper::openFanPage(event->getExtraInfo().c_str());
+      break;
+    case 5:
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::MISSION, gameType));
+      break;
     case 6:
       if (settings) NativeHelper::showRateApp(settings->getAppId().c_str());
       break;
-    case 7: fadeTo(accountScene(lobby::AccountScreen::EXCHANGE, gameType)); break;
-    case 8: fadeTo(accountScene(lobby::AccountScreen::INFORMATION, gameType)); break;
-    default: break;
+    case 7:
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::EXCHANGE, gameType));
+      break;
+    case 8:
+      fadeTo(lobbykit::createAccountScene(lobbykit::AccountScreen::INFORMATION, gameType));
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "lobby/Annoucement.h"
+#include "framework/lobbykit/Annoucement.h"
 
 #include "core/JsonRead.h"
 
@@ -8,7 +8,9 @@ void AnnoucementItem::Deserialize(Json::Value& in) {
   reader.read("priority", priority, 0);
 }
 
-Annoucement::~Annoucement() { jsonread::deleteAll(listItems); }
+Annoucement::~Annoucement() {
+  jsonread::deleteAll(listItems);
+}
 
 void Annoucement::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -1,15 +1,11 @@
-#include "lobby/LobbyUi.h"
+#include "framework/lobbykit/LobbyUi.h"
 
 #include <algorithm>
 
-#include "core/GameUtils.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
-#include "engine/Touch.h"
 #include "engine/SpriteFrameCache.h"
 
-namespace lobbyui {
+namespace lobbykit {
 
 engine::Sprite* sprite(const std::string& picture) {
   // Packed pictures are sprite frames; a loose file is the exception.
@@ -47,8 +43,12 @@ engine::Label* addCentredLabel(engine::Node* parent, const std::string& text, fl
   return label;
 }
 
-engine::Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
-engine::Vec2 visibleOrigin() { return engine::Director::getInstance()->getVisibleOrigin(); }
+engine::Size visibleSize() {
+  return engine::Director::getInstance()->getVisibleSize();
+}
+engine::Vec2 visibleOrigin() {
+  return engine::Director::getInstance()->getVisibleOrigin();
+}
 
 engine::Rect worldBox(const engine::Node* node) {
   const engine::Size& size = node->getContentSize();
@@ -57,4 +57,4 @@ engine::Rect worldBox(const engine::Node* node) {
   return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 
-}  // namespace lobbyui
+}  // namespace lobbykit

@@ -1,21 +1,14 @@
 #pragma once
-// Building blocks the entry and lobby screens share: pictures that never come back null,
-// labels in the screens' font, and the list of touchable nodes with its press tint.
+// Building blocks of the entry screens and every lobby: pictures that never come back null,
+// labels in the screens' font, and the visible area.
 #include <string>
-#include <functional>
-#include <vector>
 
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
-#include "framework/widgets/TouchList.h"
 
-namespace engine {
-class Touch;
-}
-
-namespace lobbyui {
+namespace lobbykit {
 
 constexpr const char* FONT = "UTM FacebookR K&T.ttf";
 constexpr engine::Color3B GREY(166, 166, 166);
@@ -36,7 +29,4 @@ engine::Vec2 visibleOrigin();
 // The box of a node in world space.
 engine::Rect worldBox(const engine::Node* node);
 
-// The touchable nodes of a screen and the one under the finger.
-using TouchList = widgets::TouchList;
-
-}  // namespace lobbyui
+}  // namespace lobbykit
