@@ -15,7 +15,7 @@
 #include "Scenario.h"
 #include "core/JsonRead.h"
 #include "framework/ScreenFactory.h"
-#include "lobby/LobbySeams.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
 
@@ -27,22 +27,22 @@ class ShopCashOutScenarioTest : public testing::Test {
  protected:
   void SetUp() override {
     // The lobby's cash-out and exchange buttons open the account screens of the factory.
-    lobby::LobbySeams seams;
-    seams.createAccountScene = [](lobby::AccountScreen screen, int gameType) -> engine::Scene* {
+    lobbykit::LobbySeams seams;
+    seams.createAccountScene = [](lobbykit::AccountScreen screen, int gameType) -> engine::Scene* {
       const ScreenFactory& factory = screenFactory();
       switch (screen) {
-        case lobby::AccountScreen::CASH_OUT:
+        case lobbykit::AccountScreen::CASH_OUT:
           return factory.createCashOutScene ? factory.createCashOutScene(gameType) : nullptr;
-        case lobby::AccountScreen::EXCHANGE:
+        case lobbykit::AccountScreen::EXCHANGE:
           return factory.createExchangeScene ? factory.createExchangeScene(gameType) : nullptr;
         default:
           return nullptr;
       }
     };
-    lobby::setLobbySeams(seams);
+    lobbykit::setLobbySeams(seams);
   }
   void TearDown() override {
-    lobby::setLobbySeams(lobby::LobbySeams());
+    lobbykit::setLobbySeams(lobbykit::LobbySeams());
     testsupport::EngineHarness::resetEngine();
   }
 
