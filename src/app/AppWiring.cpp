@@ -4,6 +4,7 @@
 #include "core/AppLifecycle.h"
 #include "framework/FrameworkStartup.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
@@ -21,6 +22,7 @@ void wireApplication() {
   BauCua::registerBauCua(screenFactory(), screens);
   taixiu::registerTaiXiuRecords(screenFactory());
   account::registerAccountScreens(screenFactory());
+  account::registerAccountLobbySeams(lobbykit::lobbySeams());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }
