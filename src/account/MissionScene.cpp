@@ -218,7 +218,9 @@ engine::ui::TableViewCell* MissionScene::createCell() {
   execute->setPosition(0.88f * w, h / 2);
   execute->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
     auto* button = dynamic_cast<engine::ui::Button*>(sender);
-    if (type == engine::ui::TouchEventType::ENDED && button) buttonExecuteClicked(button->getTag());
+    if (type == engine::ui::TouchEventType::ENDED && button && button->getParent()) {
+      buttonExecuteClicked(button->getParent()->getTag());
+    }
   });
   cell->addChild(execute, 0, CELL_EXECUTE);
   engine::Sprite* state = accountui::sprite("btn_mission_uncheck.png");
@@ -240,8 +242,9 @@ void MissionScene::fillCell(engine::ui::TableViewCell* cell, const MissionItem& 
       GameUtils::convertMoneyToString(static_cast<uint64_t>(std::max(mission.getAwardPrice(), 0))));
   accountui::setPicture(icon, mission.getMoneyType() == MONEY_TYPE_ZUBO ? "icon_zubo.png" : "icon_chip.png");
   icon->setPosition(reward->getBoundingBox().getMaxX() + 10, reward->getPositionY());
-  // The button carries a copy of the type: the list may be replaced while the row shows.
-  execute->setTag(mission.getMissionType());
+  // The row carries a copy of the type for its button: the list may be replaced while the
+  // row shows.
+  cell->setTag(mission.getMissionType());
   const bool showButton = !mission.isDone() && mission.isShowExecuteButton();
   execute->setVisible(showButton);
   execute->setTouchEnabled(showButton);
