@@ -236,6 +236,7 @@ void InviteFBFriendLayer::buildGrid() {
 }
 
 void InviteFBFriendLayer::onSuccessLoadImage(const char* url) {
+  if (!receivesFriendInviteEvents()) return;
   const std::string link = url ? url : "";
   for (FacebookUserInfoSprite* cell : cells) {
     if (cell->getFacebookUserInfo()->getAvatarLink() == link) cell->onSuccessLoadImage();
@@ -243,6 +244,7 @@ void InviteFBFriendLayer::onSuccessLoadImage(const char* url) {
 }
 
 void InviteFBFriendLayer::onFailLoadImage(const char* url) {
+  if (!receivesFriendInviteEvents()) return;
   const std::string link = url ? url : "";
   for (FacebookUserInfoSprite* cell : cells) {
     if (cell->getFacebookUserInfo()->getAvatarLink() == link) cell->onFailLoadImage();

@@ -30,7 +30,8 @@ class InviteFBFriendLayer : public GameBaseLayer, public InviteFriendDelegate {
 
   void onCheckChange() override;
 
-  bool receivesFriendInviteEvents() const override { return true; }
+  // Only while it is open: a closed popup waiting for its release takes nothing more.
+  bool receivesFriendInviteEvents() const override { return getParent() != nullptr; }
   void onReceivedFBInviteFriends(const char* text) override;
   void onReceivedNextQueryFBInviteFriends(const char* text) override;
   void onFailWhileGetIniviteFBFriends() override;
