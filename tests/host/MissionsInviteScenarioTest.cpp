@@ -3,6 +3,7 @@
 // checked, goes back and invites its social-network friends. Every screen is snapshotted.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "framework/lobbykit/LobbySeams.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -33,11 +35,12 @@ TEST_F(MissionsInviteScenarioTest, TheDemoAccountCompletesAMissionAndInvitesItsF
   host::Scenario scenario;
   std::string error;
   ASSERT_TRUE(host::loadScenarioFile(path, scenario, error)) << error;
-  const std::string snapshots = testing::TempDir() + "/scenario-missions_invite";
+  // A folder of this process's own: other checkouts may run the same test at the same time.
+  const std::string snapshots = testing::TempDir() + "/scenario-missions_invite-" + std::to_string(getpid());
   std::filesystem::remove_all(snapshots);
   std::filesystem::create_directories(snapshots);
   host::HostOptions options;
-  options.apiAddress = "127.0.0.43";
+  options.apiAddress = testsupport::testLoopbackAddress();
   options.snapshotDir = snapshots;
   host::Host h(scenario, options);
   host::LibraryLink link(h);
@@ -72,6 +75,7 @@ TEST_F(MissionsInviteScenarioTest, TheDemoAccountCompletesAMissionAndInvitesItsF
     for (const std::string& file : files) found = found || file.find(name) != std::string::npos;
     EXPECT_TRUE(found) << label;
   }
+  std::filesystem::remove_all(snapshots);
 }
 
 }  // namespace
