@@ -2,38 +2,18 @@
 
 #include "account/CashOutScene.h"
 #include "account/ExchangeScene.h"
+#include "account/InviteFBFriendLayer.h"
+#include "account/Mission.h"
+#include "account/MissionComplete.h"
+#include "account/MissionScene.h"
 #include "account/ShoppingScene.h"
 #include "framework/ScreenFactory.h"
 #include "framework/lobbykit/LobbySeams.h"
+#include "framework/widgets/AddMoneyBoxLayer.h"
 
 namespace account {
 
-namespace {
-
-// The account screens that the lobbies' buttons and the events popup open.
-engine::Scene* createLobbyAccountScene(lobbykit::AccountScreen screen, int gameType) {
-  const ScreenFactory& factory = screenFactory();
-  const std::function<engine::Scene*(int)>* slot = nullptr;
-  switch (screen) {
-    case lobbykit::AccountScreen::CASH_OUT:
-      slot = &factory.createCashOutScene;
-      break;
-    case lobbykit::AccountScreen::EXCHANGE:
-      slot = &factory.createExchangeScene;
-      break;
-    case lobbykit::AccountScreen::INFORMATION:
-      slot = &factory.createInformationScene;
-      break;
-    default:
-      break;
-  }
-  return slot && *slot ? (*slot)(gameType) : nullptr;
-}
-
-}  // namespace
-
 void registerAccountScreens(ScreenFactory& factory) {
-  lobbykit::lobbySeams().createAccountScene = createLobbyAccountScene;
   factory.createShoppingScene = [](int gameType) {
     return ShoppingScene::createScene(static_cast<GAME_TYPE>(gameType));
   };
@@ -48,6 +28,34 @@ void registerAccountScreens(ScreenFactory& factory) {
     auto* cashOut = dynamic_cast<CashOutScene*>(layer);
     return (cashOut && cashOut->isCovered()) || (previous && previous(layer));
   };
+  factory.createMission = []() -> IJsonSerializable* { return new Mission(); };
+  factory.completeMission = [](GameBaseLayer* layer, const char* text) {
+    return completeMission(layer, text);
+  };
+  AddMoneyBoxLayer::setMissionOutOfDateMarker(markMissionsOutOfDate);
+}
+
+void registerAccountLobbySeams(lobbykit::LobbySeams& seams) {
+  const auto previous = seams.createAccountScene;
+  seams.createAccountScene = [previous](lobbykit::AccountScreen screen, int gameType) -> engine::Scene* {
+    const ScreenFactory& factory = screenFactory();
+    const auto open = [gameType](const std::function<engine::Scene*(int)>& slot) {
+      return slot ? slot(gameType) : nullptr;
+    };
+    switch (screen) {
+      case lobbykit::AccountScreen::CASH_OUT:
+        return open(factory.createCashOutScene);
+      case lobbykit::AccountScreen::EXCHANGE:
+        return open(factory.createExchangeScene);
+      case lobbykit::AccountScreen::INFORMATION:
+        return open(factory.createInformationScene);
+      case lobbykit::AccountScreen::MISSION:
+        return MissionScene::createScene(static_cast<GAME_TYPE>(gameType));
+      default:
+        return previous ? previous(screen, gameType) : nullptr;
+    }
+  };
+  seams.createInviteFBFriendLayer = []() -> engine::Node* { return InviteFBFriendLayer::create(); };
 }
 
 }  // namespace account

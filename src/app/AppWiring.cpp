@@ -6,6 +6,7 @@
 #include "framework/FrameworkStartup.h"
 #include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
@@ -22,6 +23,7 @@ void wireApplication() {
   BauCua::registerBauCua(screenFactory(), screens);
   taixiu::registerTaiXiuRecords(screenFactory());
   account::registerAccountScreens(screenFactory());
+  account::registerAccountLobbySeams(lobbykit::lobbySeams());
   // One line per room.
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
