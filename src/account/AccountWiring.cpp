@@ -2,8 +2,12 @@
 
 #include "account/CashOutScene.h"
 #include "account/ExchangeScene.h"
+#include "account/InformationScene.h"
+#include "account/LeaderBoardScene.h"
+#include "account/MessageBoxScene.h"
 #include "account/ShoppingScene.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
 
 namespace account {
 
@@ -22,6 +26,35 @@ void registerAccountScreens(ScreenFactory& factory) {
     auto* cashOut = dynamic_cast<CashOutScene*>(layer);
     return (cashOut && cashOut->isCovered()) || (previous && previous(layer));
   };
+  registerProfileAndMailScreens(factory);
+}
+
+void registerProfileAndMailScreens(ScreenFactory& factory) {
+  // A stand-in installed before (a test's) stays.
+  if (!factory.createInformationScene) {
+    factory.createInformationScene = [](int gameType) {
+      return InformationScene::createScene(static_cast<GAME_TYPE>(gameType));
+    };
+  }
+  // The lobby's avatar, leaderboard and mail buttons; the other screens stay with whoever
+  // filled the slot before.
+  lobbykit::LobbySeams seams = lobbykit::lobbySeams();
+  const auto others = seams.createAccountScene;
+  seams.createAccountScene = [others](lobbykit::AccountScreen screen, int gameType) -> engine::Scene* {
+    const auto type = static_cast<GAME_TYPE>(gameType);
+    switch (screen) {
+      case lobbykit::AccountScreen::INFORMATION:
+        return screenFactory().createInformationScene ? screenFactory().createInformationScene(gameType)
+                                                      : nullptr;
+      case lobbykit::AccountScreen::LEADER_BOARD:
+        return LeaderBoardScene::createScene(type);
+      case lobbykit::AccountScreen::MESSAGE_BOX:
+        return MessageBoxScene::createScene(type);
+      default:
+        return others ? others(screen, gameType) : nullptr;
+    }
+  };
+  lobbykit::setLobbySeams(seams);
 }
 
 }  // namespace account
