@@ -108,6 +108,7 @@ void ChangeAvatarScene::createListAvatarPage() {
     button->addChild(placeholder, -1);
     button->setPressedActionEnabled(true);
     button->setTag(i);
+    button->setName(format("avatar_%i.png", i));
     button->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { touchEvent(sender, type); });
     scrollView->addChild(button);
