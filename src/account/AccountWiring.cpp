@@ -37,7 +37,7 @@ void registerProfileAndMailScreens(ScreenFactory& factory) {
     };
   }
   // The lobby's avatar, leaderboard and mail buttons; the other screens stay with whoever
-  // filled the slot before.
+  // filled the slot before (the cash-out and exchange screens of the factory when nobody did).
   lobbykit::LobbySeams seams = lobbykit::lobbySeams();
   const auto others = seams.createAccountScene;
   seams.createAccountScene = [others](lobbykit::AccountScreen screen, int gameType) -> engine::Scene* {
@@ -51,8 +51,16 @@ void registerProfileAndMailScreens(ScreenFactory& factory) {
       case lobbykit::AccountScreen::MESSAGE_BOX:
         return MessageBoxScene::createScene(type);
       default:
-        return others ? others(screen, gameType) : nullptr;
+        break;
     }
+    if (others) return others(screen, gameType);
+    // Nobody else fills the slot: the money screens behind the factory.
+    const ScreenFactory& factory = screenFactory();
+    if (screen == lobbykit::AccountScreen::CASH_OUT && factory.createCashOutScene)
+      return factory.createCashOutScene(gameType);
+    if (screen == lobbykit::AccountScreen::EXCHANGE && factory.createExchangeScene)
+      return factory.createExchangeScene(gameType);
+    return nullptr;
   };
   lobbykit::setLobbySeams(seams);
 }

@@ -5,8 +5,10 @@
 
 #include "account/AccountFixture.h"
 #include "account/AccountWiring.h"
+#include "account/CashOutScene.h"
 #include "account/ChangeAvatarScene.h"
 #include "account/ChangePasswordLayer.h"
+#include "account/ExchangeScene.h"
 #include "account/FixedZone.h"
 #include "account/InformationScene.h"
 #include "account/LeaderBoardScene.h"
@@ -285,7 +287,7 @@ TEST_F(InformationSceneTest, LeavingHidesThePages) {
 }
 
 // The lobby's avatar, leaderboard and mail buttons reach these screens through the lobby
-// seams; the screens other helpers fill stay theirs.
+// seams; the screens others fill stay theirs.
 TEST_F(InformationSceneTest, TheLobbyButtonsOpenTheAccountScreens) {
   int others = 0;
   lobbykit::LobbySeams seams;
@@ -309,6 +311,18 @@ TEST_F(InformationSceneTest, TheLobbyButtonsOpenTheAccountScreens) {
   EXPECT_THAT(informationScreens, ElementsAre(5));
   EXPECT_EQ(lobbykit::createAccountScene(lobbykit::AccountScreen::EXCHANGE, 1), nullptr);
   EXPECT_EQ(others, 1);
+
+  // With nobody else behind the slot, the lobby's cash-out and exchange buttons reach the
+  // factory's money screens.
+  lobbykit::setLobbySeams(lobbykit::LobbySeams());
+  account::registerProfileAndMailScreens(screenFactory());
+  EXPECT_NE(dynamic_cast<ExchangeScene*>(
+                layerOf(lobbykit::createAccountScene(lobbykit::AccountScreen::EXCHANGE, 1))),
+            nullptr);
+  EXPECT_NE(dynamic_cast<CashOutScene*>(
+                layerOf(lobbykit::createAccountScene(lobbykit::AccountScreen::CASH_OUT, 1))),
+            nullptr);
+  EXPECT_EQ(lobbykit::createAccountScene(lobbykit::AccountScreen::MISSION, 1), nullptr);
 
   // With no stand-in, the factory's information screen is the real one.
   ScreenFactory factory;
