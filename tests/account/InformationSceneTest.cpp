@@ -194,6 +194,18 @@ TEST_F(InformationSceneTest, ThePagesLoadOnceAndShowOnlyWhenLoaded) {
   EXPECT_FALSE(vip->simulateLoad("file:///sdcard/x.html", true));
 }
 
+TEST_F(InformationSceneTest, APopupHidesTheLoadedPage) {
+  InformationScene* screen = openInformation();
+  tapNode(screen->getTabButton(InformationScene::VIP));
+  engine::ui::WebView* vip = screen->getWebView(InformationScene::VIP);
+  vip->simulateLoad("https://zubo.example/vip", true);
+  ASSERT_TRUE(vip->isVisible());
+  screen->showInfoMessage("Thông tin");
+  EXPECT_FALSE(vip->isVisible());
+  screen->closeShowingPopUp2(true);
+  EXPECT_TRUE(vip->isVisible());
+}
+
 TEST_F(InformationSceneTest, APageAddressThatIsNoWebAddressIsNeverLoaded) {
   InformationScene* screen =
       openInformation(1, "", R"({"listGames":[],"vipRuleUrl":"file:///data/vip.html","gameRuleUrl":""})");

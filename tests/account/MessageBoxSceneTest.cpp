@@ -234,6 +234,23 @@ TEST_F(MessageBoxSceneTest, TheDetailShowsTextHtmlOrALink) {
   screen->release();
 }
 
+TEST_F(MessageBoxSceneTest, AnInboxReplyWhileAMessageIsOpenLeavesTheOpenMessageAsItIs) {
+  MessageBoxScene* screen = openMailBox(inbox({message("m1", 1, true, kLateEvening, 0, "Thư cũ")}));
+  screen->retain();
+  MessageDetailScene* detail = openDetailOf(screen, 0);
+  ASSERT_NE(detail, nullptr);
+  // The list below is rebuilt; the open message keeps its own copy.
+  send(GAME_EVENT_MESSAGE_BOX_INFO,
+       inbox({message("m7", 1, false, 0, 0, "Thư mới"), message("m8", 1, false, 0)}));
+  EXPECT_EQ(screen->getMessageCount(), 2u);
+  EXPECT_EQ(detail->getContentLabel()->getString(), "Thư cũ");
+  EXPECT_NE(harness.findByText("Tiêu đề m1"), nullptr);
+  tapNode(detail->getBackButton());
+  harness.step();
+  EXPECT_EQ(text(cell(screen, 0), MessageBoxScene::TAG_TITLE), "Tiêu đề m7");
+  screen->release();
+}
+
 TEST_F(MessageBoxSceneTest, UnreadableRepliesLogOutAndOtherJsonLeavesTheListEmpty) {
   for (const char* bad : {"[{", "not json", R"([{"_id":"a"}, 5])", R"([{"isRead":"yes"}])"}) {
     MessageBoxScene* screen = openMailBox(inbox({message("m1", 1, false, kLateEvening)}));
