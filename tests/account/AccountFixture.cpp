@@ -13,6 +13,7 @@
 #include "framework/LoadingIndicatorLayer.h"
 #include "framework/MessageBoxLayer.h"
 #include "framework/ScreenFactory.h"
+#include "framework/lobbykit/LobbySeams.h"
 #include "support/PackedPayload.h"
 #include "support/ScreenTestState.h"
 
@@ -40,17 +41,19 @@ void AccountTest::SetUp() {
     lobbies.push_back(8);
     return StandInScreen::createScene();
   };
+  account::registerAccountScreens(factory);
+  // The information screen is a stand-in that records what opened it.
   factory.createInformationScene = [this](int gameType) {
     informationScreens.push_back(gameType);
     return StandInScreen::createScene();
   };
-  account::registerAccountScreens(factory);
   setScreenFactory(factory);
   AppLifecycleScreens screens;
   installFrameworkHooks(screens);
 }
 
 void AccountTest::TearDown() {
+  lobbykit::setLobbySeams(lobbykit::LobbySeams());
   testsupport::endScreenTest();
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
@@ -84,6 +87,17 @@ void AccountTest::holdLoginState(uint64_t chips, uint64_t zubo, const std::strin
   const std::string settings = std::string(R"({"listGames":[],"cashOutEnable":true,"exchangeConfirm":)") +
                                (exchangeConfirm ? "true" : "false") + "}";
   layer->dispatchGameEvent(GAME_EVENT_INIT_INFO, testsupport::packPayload(settings).c_str());
+  layer->release();
+  engine::AudioEngine::getInstance()->clearRecord();
+}
+
+void AccountTest::holdState(const std::string& privateJson, const std::string& publicJson,
+                            const std::string& settingsJson) {
+  StandInScreen* layer = StandInScreen::create();
+  layer->retain();
+  layer->dispatchGameEvent(GAME_EVENT_PRIVATE_PROFILE_CHANGED, privateJson.c_str());
+  layer->dispatchGameEvent(GAME_EVENT_PUBLIC_PROFILE_CHANGED, publicJson.c_str());
+  layer->dispatchGameEvent(GAME_EVENT_INIT_INFO, testsupport::packPayload(settingsJson).c_str());
   layer->release();
   engine::AudioEngine::getInstance()->clearRecord();
 }

@@ -39,6 +39,9 @@ class AccountTest : public ::testing::Test {
   // Profiles and game settings as after a game-server log-in.
   void holdLoginState(uint64_t chips = 5000, uint64_t zubo = 300, const std::string& tel = "0912345678",
                       bool exchangeConfirm = true);
+  // The profiles and the game settings of these texts (the settings unpacked).
+  void holdState(const std::string& privateJson, const std::string& publicJson,
+                 const std::string& settingsJson);
   void send(int eventId, const std::string& text);
   void sendNull(int eventId);
   // Lets a 0.5 s fade finish.

@@ -7,6 +7,8 @@
 #include "account/CashOutScene.h"
 #include "account/ExchangeScene.h"
 #include "account/InviteFBFriendLayer.h"
+#include "account/LeaderBoardScene.h"
+#include "account/MessageBoxScene.h"
 #include "account/MissionScene.h"
 #include "framework/lobbykit/LobbySeams.h"
 
@@ -19,13 +21,7 @@ class AccountLobbySeamsTest : public AccountTest {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
-    lobbykit::LobbySeams seams;
-    seams.createAccountScene = [this](AccountScreen screen, int gameType) {
-      earlier.push_back(std::to_string(static_cast<int>(screen)) + "|" + std::to_string(gameType));
-      return StandInScreen::createScene();
-    };
-    account::registerAccountLobbySeams(seams);
-    lobbykit::setLobbySeams(seams);
+    account::registerAccountLobbySeams(lobbykit::lobbySeams());
   }
   void TearDown() override {
     lobbykit::setLobbySeams(lobbykit::LobbySeams());
@@ -36,7 +32,6 @@ class AccountLobbySeamsTest : public AccountTest {
     if (!scene || scene->getChildren().empty()) return nullptr;
     return dynamic_cast<T*>(scene->getChildren()[0]);
   }
-  std::vector<std::string> earlier;
 };
 
 TEST_F(AccountLobbySeamsTest, TheAccountScreensBuiltHereOpenForTheLobbysGameType) {
@@ -49,13 +44,15 @@ TEST_F(AccountLobbySeamsTest, TheAccountScreensBuiltHereOpenForTheLobbysGameType
   EXPECT_NE(screenOf<ExchangeScene>(lobbykit::createAccountScene(AccountScreen::EXCHANGE, 1)), nullptr);
   lobbykit::createAccountScene(AccountScreen::INFORMATION, 5);
   EXPECT_THAT(informationScreens, testing::ElementsAre(5));
-  EXPECT_TRUE(earlier.empty());
 }
 
-TEST_F(AccountLobbySeamsTest, TheOtherScreensStayWithTheSlotsEarlierFilling) {
-  lobbykit::createAccountScene(AccountScreen::LEADER_BOARD, 1);
-  lobbykit::createAccountScene(AccountScreen::MESSAGE_BOX, 8);
-  EXPECT_THAT(earlier, testing::ElementsAre("4|1", "5|8"));
+TEST_F(AccountLobbySeamsTest, TheLeaderboardAndTheMailBoxOpenForTheLobbysGameType) {
+  auto* board = screenOf<LeaderBoardScene>(lobbykit::createAccountScene(AccountScreen::LEADER_BOARD, 1));
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getGameType(), GAME_TYPE_TIEN_LEN_MIEN_NAM);
+  auto* mail = screenOf<MessageBoxScene>(lobbykit::createAccountScene(AccountScreen::MESSAGE_BOX, 8));
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(mail->getGameType(), GAME_TYPE_BAU_CUA);
 }
 
 TEST_F(AccountLobbySeamsTest, TheInviteButtonOpensTheInvitationPopup) {
