@@ -39,6 +39,8 @@ class AppLifecycle : private engine::Application {
   static void startHook();
   static AppLifecycle* getInstance();
   static void setScreens(AppLifecycleScreens screens);
+  // Whether the layer is one of the lobbies (the screens' isLobby; false when none is set).
+  static bool isLobby(GameBaseLayer* layer);
   // The design resolution the launch computed.
   static engine::Size getDesignResolution();
   // The launch arithmetic: (min(w / h * 720, 1280), 720), in 32-bit floats.

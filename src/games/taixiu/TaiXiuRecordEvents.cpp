@@ -6,9 +6,7 @@
 #include "core/GameEventId.h"
 #include "core/GameUtils.h"
 #include "core/JsonRead.h"
-#include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/ScreenFactory.h"
 
 namespace taixiu {
 
@@ -35,23 +33,6 @@ std::unique_ptr<T> readPlain(const char* text) {
   auto record = std::make_unique<T>();
   if (!CJsonSerializer::DeserializeValue(record.get(), root)) return nullptr;
   return record;
-}
-
-const char* handlerName(int eventId) {
-  switch (eventId) {
-    case GAME_EVENT_TAIXIU_GAME_INFO:
-      return "onReceivedTaiXiuGameInfo";
-    case GAME_EVENT_TAIXIU_BET_INFO:
-      return "onReceivedTaiXiuBetInfo";
-    case GAME_EVENT_TAIXIU_REFUND_BET:
-      return "onReceivedRefundTaiXiuBetInfo";
-    case GAME_EVENT_TAIXIU_RESULT:
-      return "onReceivedTaiXiuResult";
-    case GAME_EVENT_TAIXIU_NEW_GAME:
-      return "onReceivedNewTaiXiuGame";
-    default:
-      return "onReceivedTaiXiuEvent";
-  }
 }
 
 }  // namespace
@@ -106,15 +87,6 @@ EventUpdate applyEvent(int eventId, const char* text) {
       break;
   }
   return update;
-}
-
-void registerTaiXiuRecords(ScreenFactory& factory) {
-  factory.onTaiXiuEvent = [](GameBaseLayer* layer, int eventId, const char* text) {
-    engine::log("%s::%s\n%s", layer ? layer->typeName() : "GameBaseLayer", handlerName(eventId),
-                text ? text : "");
-    if (!applyEvent(eventId, text).readable && layer)
-      layer->showSystemErrorAndLogOut(-1, kUnreadableGameData);
-  };
 }
 
 }  // namespace taixiu

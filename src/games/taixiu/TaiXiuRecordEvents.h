@@ -4,14 +4,12 @@
 //  108 refund: plain JSON; my bet becomes the total bet minus the refund;
 //  109 result: plain JSON; the record keeps nothing of it;
 //  110 new game: a compressed game record as for 107, then the held record starts a new game.
-// The icon and the open table take the same events on top of these updates.
+// The icon and the open table take the same events on top of these updates (TaiXiuHosting).
 #include <memory>
 
 #include "games/taixiu/TaiXiuBetRefund.h"
 #include "games/taixiu/TaiXiuGamePlay.h"
 #include "games/taixiu/TaiXiuResult.h"
-
-struct ScreenFactory;
 
 namespace taixiu {
 
@@ -41,10 +39,5 @@ struct EventUpdate {
 // Applies game event 106 to 110 to the held record. A refund while no record is held is
 // still read (the icon and the table show it) but changes no bet. Other ids are unreadable.
 EventUpdate applyEvent(int eventId, const char* text);
-
-// Fills the framework's Tài Xỉu event slot: every screen that receives events 106 to 110
-// logs them and updates the held record; an unreadable payload logs the player out with
-// kUnreadableGameData.
-void registerTaiXiuRecords(ScreenFactory& factory);
 
 }  // namespace taixiu

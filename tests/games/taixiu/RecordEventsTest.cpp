@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
+#include "games/taixiu/TaiXiuHosting.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
