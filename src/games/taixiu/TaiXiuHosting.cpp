@@ -79,6 +79,7 @@ void createTaiXiuGame(GameBaseLayer* layer) {
   if (!layer->getTaiXiuIcon()) {
     if (TaiXiuIconSprite* icon = TaiXiuIconSprite::create(getHeldGamePlay())) {
       placeFloatingIcon(layer, icon);
+      icon->setName(kFloatingIconName);
       layer->addChild(icon, Z_FLOATING_ICON);
       layer->setTaiXiuIcon(icon);
     }

@@ -14,6 +14,8 @@ namespace taixiu {
 constexpr int Z_FLOATING_ICON = 3;
 constexpr int Z_TABLE = 6;
 constexpr float kRefreshSeconds = 0.1f;
+// The node name of the floating icon, by which a script or a test finds it.
+constexpr const char* kFloatingIconName = "taiXiuIcon";
 
 // The floating icon, placed under the chat button in a room and under the header and the
 // ticker at the right edge of a lobby, and the 0.1 s refresh. Nothing when the screen
