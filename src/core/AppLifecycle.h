@@ -21,7 +21,8 @@ struct AppLifecycleScreens {
   std::function<engine::Scene*()> createAutoLoginScene;
   // A Tá Lả, Tiến Lên, Sâm or Bầu Cua room: dropped from the game server in the background.
   std::function<bool(GameBaseLayer*)> isConnectedRoom;
-  // The lobby or the Bầu Cua lobby: its Tài Xỉu overlay closes in the background.
+  // The lobby or the Bầu Cua lobby: it hosts the Tài Xỉu overlay, which closes in the
+  // background.
   std::function<bool(GameBaseLayer*)> isLobby;
   std::function<void(GameBaseLayer*)> closeTaiXiuGame;
   std::function<void(GameBaseLayer*)> showLoadingIndicator;
