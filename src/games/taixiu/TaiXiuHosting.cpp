@@ -105,9 +105,34 @@ void updateMyMoneyForTaiXiuGame(GameBaseLayer* layer) {
   if (TaiXiuGameLayer* table = openTableOf(layer)) table->onChangePublicProfileInfo();
 }
 
+namespace {
+
+// Event 110: the new game's record goes through the screen's own bet-info handler, then the
+// last game's bets go and the open table clears. An unreadable record changes nothing, not
+// even the bets.
+void startNewGame(GameBaseLayer* layer, const char* text) {
+  if (!isReadableGamePlayData(text)) {
+    if (layer) layer->showSystemErrorAndLogOut(-1, kUnreadableGameData);
+    return;
+  }
+  if (layer) {
+    layer->onReceivedTaiXiuBetInfo(text);
+  } else {
+    parseTaiXiuGamePlayData(text);
+  }
+  if (TaiXiuGamePlay* held = getHeldGamePlay()) held->resetGameInfo();
+  if (TaiXiuGameLayer* table = openTableOf(layer)) table->startNewGame();
+}
+
+}  // namespace
+
 void onTaiXiuEvent(GameBaseLayer* layer, int eventId, const char* text) {
   engine::log("%s::%s\n%s", layer ? layer->typeName() : "GameBaseLayer", handlerName(eventId),
               text ? text : "");
+  if (eventId == GAME_EVENT_TAIXIU_NEW_GAME) {
+    startNewGame(layer, text);
+    return;
+  }
   EventUpdate update = applyEvent(eventId, text);
   if (!update.readable) {
     if (layer) layer->showSystemErrorAndLogOut(-1, kUnreadableGameData);
@@ -129,13 +154,6 @@ void onTaiXiuEvent(GameBaseLayer* layer, int eventId, const char* text) {
     case GAME_EVENT_TAIXIU_RESULT:
       if (table) table->updateTaiXiuResult(update.result.get());
       if (icon) icon->onReceivedTaiXiuResult(update.result.get());
-      break;
-    case GAME_EVENT_TAIXIU_NEW_GAME:
-      // The new game's record is read as a bet record, then the last game's bets go.
-      if (table) {
-        table->updateChangeTotalBetData();
-        table->startNewGame();
-      }
       break;
     default:
       break;

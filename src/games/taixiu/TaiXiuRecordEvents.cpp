@@ -51,6 +51,14 @@ bool parseTaiXiuGamePlayData(const char* text) {
   return true;
 }
 
+bool isReadableGamePlayData(const char* text) {
+  Json::Value root;
+  if (!unpackObject(text, root)) return false;
+  // A wrong type fails the same read whatever the record held before.
+  TaiXiuGamePlay probe;
+  return probe.update(root);
+}
+
 std::unique_ptr<TaiXiuBetRefund> readBetRefund(const char* text) {
   return readPlain<TaiXiuBetRefund>(text);
 }

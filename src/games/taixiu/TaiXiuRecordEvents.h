@@ -24,6 +24,9 @@ TaiXiuGamePlay* getHeldGamePlay();
 // a whole zlib stream, not a JSON object, or holds a value of the wrong type.
 bool parseTaiXiuGamePlayData(const char* text);
 
+// Whether parseTaiXiuGamePlayData would read the payload, without changing anything.
+bool isReadableGamePlayData(const char* text);
+
 // Plain-JSON payloads of events 108 and 109; null when the text is not a JSON object of
 // the record or a value has the wrong type.
 std::unique_ptr<TaiXiuBetRefund> readBetRefund(const char* text);
