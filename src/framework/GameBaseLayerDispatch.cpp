@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameEventId.h"
+#include "core/GameUtils.h"
 #include "core/NativeHelper.h"
 #include "core/JsonRead.h"
 #include "engine/Log.h"
@@ -221,6 +222,7 @@ void GameBaseLayer::updateMyMoneyForTaiXiuGame() {
   if (screenFactory().updateTaiXiuMoney) screenFactory().updateTaiXiuMoney(this);
 }
 void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   showTaiXiuGameLayer(0);
 }
 

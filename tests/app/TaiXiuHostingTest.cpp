@@ -17,6 +17,7 @@
 #include "core/GameTypes.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -99,6 +100,7 @@ class TaiXiuHostingTest : public ::testing::Test {
   void SetUp() override {
     testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 60));
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->loadCatalogue(kCatalogue));
+    GlobalConstant::isSoundOn = true;
     app::wireApplication();
     roomRegistry().add(kMadeUpGameType, RoomEntry::of<NoIconRoom>("mb.ping", false, false));
     // The log-in state on a plain screen, as the log-in road leaves it.
@@ -221,9 +223,14 @@ TEST_F(TaiXiuHostingTest, TappingTheLobbyIconOpensTheTableAndRegistersClosingUnr
   LobbyScene* lobby = openLobby();
   send(GAME_EVENT_TAIXIU_GAME_INFO, packPayload(record(1, 30)));
   bridge.clearCalls();
+  engine::AudioEngine::getInstance()->clearRecord();
   harness.tapNode(icon());
   harness.step();
   ASSERT_NE(table(), nullptr);
+  std::vector<std::string> sounds;
+  for (const auto& played : engine::AudioEngine::getInstance()->getRecord())
+    if (played.kind == engine::AudioRecord::Kind::PlayEffect) sounds.push_back(played.file);
+  EXPECT_EQ(sounds, std::vector<std::string>{"sfx_select.mp3"});
   EXPECT_EQ(table()->getParent(), lobby);
   EXPECT_EQ(table()->getLocalZOrder(), taixiu::Z_TABLE);
   EXPECT_EQ(table()->getRoomPrice(), 0);
