@@ -4,16 +4,16 @@
 
 #include <string>
 
+#include "core/CJsonSerializer.h"
 #include "core/GameEventId.h"
 #include "core/GameUtils.h"
-#include "core/NativeHelper.h"
 #include "core/JsonRead.h"
+#include "core/NativeHelper.h"
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/AddMoneyBoxLayer.h"
 #include "framework/widgets/PushMessageLayer.h"
-#include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
 #include "model/PrivateUserProfile.h"
 #include "model/ShoppingConfig.h"
