@@ -18,6 +18,7 @@
 #include "framework/widgets/ButtonSprite.h"
 #include "games/taixiu/TaiXiuGameLayer.h"
 #include "games/taixiu/TaiXiuGamePlay.h"
+#include "games/taixiu/TaiXiuHosting.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "platform/AndroidLog.h"
 #include "support/FakeJniEnv.h"
@@ -31,15 +32,10 @@ namespace {
 using testsupport::FakeJavaString;
 using testsupport::FakeJniEnv;
 
-// A lobby that hosts the table the way every hosting screen does: the record first, then
-// the open table.
+// A screen that hosts the table through the base screen's hosting, as every lobby does.
 class BenchHost : public GameBaseLayer {
  public:
   TaiXiuGameLayer* table = nullptr;
-  void onReceivedTaiXiuGameInfo(const char* text) override {
-    GameBaseLayer::onReceivedTaiXiuGameInfo(text);
-    if (table) table->updateGameBoardData(taixiu::getHeldGamePlay());
-  }
 };
 
 std::string record(int state, int countDown) {
@@ -81,8 +77,8 @@ struct TableBench {
     director->mainLoop(1.f / 60.f);
     send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalZubo":500000})");
     send(GAME_EVENT_TAIXIU_GAME_INFO, testsupport::packPayload(record(1, 40), 6));
-    host->table = TaiXiuGameLayer::create(taixiu::getHeldGamePlay(), host, 0);
-    host->addChild(host->table, 6);
+    host->showTaiXiuGameLayer(0);
+    host->table = taixiu::openTableOf(host);
     director->mainLoop(1.f / 60.f);
   }
   ~TableBench() {

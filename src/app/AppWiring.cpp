@@ -9,7 +9,7 @@
 #include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
-#include "games/taixiu/TaiXiuRecordEvents.h"
+#include "games/taixiu/TaiXiuHosting.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
 

@@ -46,6 +46,10 @@ void AppLifecycle::destroyForTesting() {
 
 void AppLifecycle::setScreens(AppLifecycleScreens s) { screens() = std::move(s); }
 
+bool AppLifecycle::isLobby(GameBaseLayer* layer) {
+  return layer && screens().isLobby && screens().isLobby(layer);
+}
+
 engine::Size AppLifecycle::getDesignResolution() { return designResolution; }
 
 engine::Size AppLifecycle::computeDesignResolution(float frameWidth, float frameHeight) {
@@ -99,7 +103,7 @@ void AppLifecycle::applicationDidEnterBackground() {
   if (current) {
     if (isConnectedRoom(current)) {
       NativeHelper::disconnectGame();
-    } else if (screens().isLobby && screens().isLobby(current)) {
+    } else if (isLobby(current)) {
       if (screens().closeTaiXiuGame) screens().closeTaiXiuGame(current);
     }
   }

@@ -21,7 +21,8 @@ struct AppLifecycleScreens {
   std::function<engine::Scene*()> createAutoLoginScene;
   // A Tá Lả, Tiến Lên, Sâm or Bầu Cua room: dropped from the game server in the background.
   std::function<bool(GameBaseLayer*)> isConnectedRoom;
-  // The lobby or the Bầu Cua lobby: its Tài Xỉu overlay closes in the background.
+  // The lobby or the Bầu Cua lobby: it hosts the Tài Xỉu overlay, which closes in the
+  // background.
   std::function<bool(GameBaseLayer*)> isLobby;
   std::function<void(GameBaseLayer*)> closeTaiXiuGame;
   std::function<void(GameBaseLayer*)> showLoadingIndicator;
@@ -39,6 +40,8 @@ class AppLifecycle : private engine::Application {
   static void startHook();
   static AppLifecycle* getInstance();
   static void setScreens(AppLifecycleScreens screens);
+  // Whether the layer is one of the lobbies (the screens' isLobby; false when none is set).
+  static bool isLobby(GameBaseLayer* layer);
   // The design resolution the launch computed.
   static engine::Size getDesignResolution();
   // The launch arithmetic: (min(w / h * 720, 1280), 720), in 32-bit floats.

@@ -1,5 +1,6 @@
 #include "framework/GameBaseLayer.h"
 
+#include "core/AppLifecycle.h"
 #include "core/CommonFunction.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -30,9 +31,14 @@ bool GameBaseLayer::init() {
   gameMessageListener = nullptr;
   taiXiuIcon = nullptr;
   taiXiuLayer = nullptr;
-  if (screenFactory().createTaiXiuGame && roomRegistry().mayShowTaiXiuIcon(this)) screenFactory().createTaiXiuGame(this);
+  if (screenFactory().createTaiXiuGame && hostsTaiXiuGame()) screenFactory().createTaiXiuGame(this);
   createGlobalCustomListener();
   return true;
+}
+
+bool GameBaseLayer::hostsTaiXiuGame() {
+  if (const RoomEntry* room = roomRegistry().findByLayer(this)) return room->showsTaiXiuIcon;
+  return AppLifecycle::isLobby(this);
 }
 
 void GameBaseLayer::createGlobalCustomListener() {

@@ -201,8 +201,12 @@ class GameBaseLayer : public engine::Layer, public RegisterNameDelegate, public 
   void setTaiXiuIcon(engine::Node* icon) { taiXiuIcon = icon; }
   engine::Node* getTaiXiuLayer() const { return taiXiuLayer; }
   void setTaiXiuLayer(engine::Node* table) { taiXiuLayer = table; }
-  // Opens the Tài Xỉu table over this screen (card rooms pass their room price, others 0)
-  // and refreshes its money: through the screen factory's Tài Xỉu slots, nothing when empty.
+  // The lobbies and the rooms whose registry entry shows the icon host the Tài Xỉu overlay.
+  bool hostsTaiXiuGame();
+  // Opens the Tài Xỉu table over this screen (card rooms pass their room price, others 0),
+  // or shows the one already open, and refreshes its money: the table is made through the
+  // screen factory's Tài Xỉu slots, nothing when they are empty. Opening a table registers
+  // for the bet events, closing it (onCloseTaiXiuGame) unregisters.
   void showTaiXiuGameLayer(int roomPrice);
   void updateMyMoneyForTaiXiuGame();
 

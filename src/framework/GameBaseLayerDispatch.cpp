@@ -4,15 +4,16 @@
 
 #include <string>
 
+#include "core/CJsonSerializer.h"
 #include "core/GameEventId.h"
-#include "core/NativeHelper.h"
+#include "core/GameUtils.h"
 #include "core/JsonRead.h"
+#include "core/NativeHelper.h"
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/AddMoneyBoxLayer.h"
 #include "framework/widgets/PushMessageLayer.h"
-#include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
 #include "model/PrivateUserProfile.h"
 #include "model/ShoppingConfig.h"
@@ -202,18 +203,26 @@ void GameBaseLayer::onReceivedRefundTaiXiuBetInfo(const char* text) {
 void GameBaseLayer::onReceivedTaiXiuResult(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_RESULT, text); }
 void GameBaseLayer::onReceivedNewTaiXiuGame(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_NEW_GAME, text); }
 void GameBaseLayer::onCloseTaiXiuGame() {
-  if (taiXiuLayer) {
-    taiXiuLayer->removeFromParent();
-    taiXiuLayer = nullptr;
-  }
+  if (!taiXiuLayer) return;
+  taiXiuLayer->removeFromParent();
+  taiXiuLayer = nullptr;
+  // No table looks at the bets any more: the server stops sending them.
+  NativeHelper::sendZoneExtensionRequest("zone.taixiu.removeGetBetInfo");
 }
 void GameBaseLayer::showTaiXiuGameLayer(int roomPrice) {
+  if (taiXiuLayer) {
+    taiXiuLayer->setVisible(true);
+    return;
+  }
   if (screenFactory().openTaiXiuTable) screenFactory().openTaiXiuTable(this, roomPrice);
+  // The server sends the bet events only while a table looks at them.
+  if (taiXiuLayer) NativeHelper::sendZoneExtensionRequest("zone.taixiu.registerGetBetInfo");
 }
 void GameBaseLayer::updateMyMoneyForTaiXiuGame() {
   if (screenFactory().updateTaiXiuMoney) screenFactory().updateTaiXiuMoney(this);
 }
 void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) {
+  GameUtils::playSoundEffect(SFX_SELECT);
   showTaiXiuGameLayer(0);
 }
 

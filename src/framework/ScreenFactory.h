@@ -35,7 +35,8 @@ struct ScreenFactory {
   std::function<void(engine::Node* dialog, const char* message)> onErrorWhileRegisterPlayerName;
 
   // ---- run-time types of the screens above
-  // Adds the floating Tài Xỉu icon to the lobbies and the rooms that show it.
+  // Adds the floating Tài Xỉu icon and its refresh to a screen that hosts the overlay (the
+  // base asks GameBaseLayer::hostsTaiXiuGame first).
   std::function<void(GameBaseLayer* layer)> createTaiXiuGame;
   // Whether this layer hands custom errors to a pushed screen (a cash-out screen that is
   // not the running scene).
@@ -53,7 +54,8 @@ struct ScreenFactory {
   // 3001), when it has one.
   std::function<void(GameBaseLayer* layer, const char* url, bool loaded)> forwardImageToEventBox;
   // ---- the Tài Xỉu overlay: the one way every lobby and room reaches it
-  // Opens the Tài Xỉu table over the layer; card rooms pass their room price, others 0.
+  // Builds the Tài Xỉu table over a layer that has none; card rooms pass their room price,
+  // others 0. The base shows an open table again instead, and registers for the bet events.
   std::function<void(GameBaseLayer* layer, int roomPrice)> openTaiXiuTable;
   // Refreshes the money shown by the layer's open Tài Xỉu table.
   std::function<void(GameBaseLayer* layer)> updateTaiXiuMoney;

@@ -23,6 +23,11 @@ TEST(AppWiring, FillsTheScreensOfTheLogInRoad) {
   EXPECT_TRUE(static_cast<bool>(factory.createCashOutScene));
   EXPECT_TRUE(static_cast<bool>(factory.createExchangeScene));
   EXPECT_TRUE(static_cast<bool>(lobbykit::lobbySeams().createAccountScene));
+  // The Tài Xỉu overlay on the lobbies and rooms.
+  EXPECT_TRUE(static_cast<bool>(factory.createTaiXiuGame));
+  EXPECT_TRUE(static_cast<bool>(factory.openTaiXiuTable));
+  EXPECT_TRUE(static_cast<bool>(factory.updateTaiXiuMoney));
+  EXPECT_TRUE(static_cast<bool>(factory.onTaiXiuEvent));
   const RoomEntry* tienLen = roomRegistry().find(GAME_TYPE_TIEN_LEN_MIEN_NAM);
   ASSERT_NE(tienLen, nullptr);
   EXPECT_EQ(tienLen->pingCommand, "tlmn.ping");

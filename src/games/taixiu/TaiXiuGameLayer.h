@@ -44,6 +44,8 @@ class TaiXiuGameLayer : public engine::Layer {
   // Chips of mine drawn on the table at most; bets beyond them count but draw nothing, so
   // a large bet in small chips cannot fill the scene with nodes.
   static constexpr size_t kMaxChipsShown = 60;
+  // Node names that a script or a test finds the buttons by.
+  static constexpr const char* kCloseButtonName = "taiXiuClose";
   static constexpr const char* kChooseSideText = "Xin mời bạn đặt cửa.";
   static constexpr const char* kOnTaiText = "Bạn đang chọn cửa TÀI.";
   static constexpr const char* kOnXiuText = "Bạn đang chọn cửa XỈU.";

@@ -124,6 +124,7 @@ bool TaiXiuGameLayer::createGui() {
   addChild(statusLabel);
 
   closeButton = taixiu::pictureOrEmpty("taixiu_close.png");
+  closeButton->setName(kCloseButtonName);
   closeButton->setPosition(seam.x + half.width, seam.y + half.height / 2);
   addChild(closeButton, 1);
 

@@ -6,9 +6,7 @@
 #include "core/GameEventId.h"
 #include "core/GameUtils.h"
 #include "core/JsonRead.h"
-#include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
-#include "framework/ScreenFactory.h"
 
 namespace taixiu {
 
@@ -37,23 +35,6 @@ std::unique_ptr<T> readPlain(const char* text) {
   return record;
 }
 
-const char* handlerName(int eventId) {
-  switch (eventId) {
-    case GAME_EVENT_TAIXIU_GAME_INFO:
-      return "onReceivedTaiXiuGameInfo";
-    case GAME_EVENT_TAIXIU_BET_INFO:
-      return "onReceivedTaiXiuBetInfo";
-    case GAME_EVENT_TAIXIU_REFUND_BET:
-      return "onReceivedRefundTaiXiuBetInfo";
-    case GAME_EVENT_TAIXIU_RESULT:
-      return "onReceivedTaiXiuResult";
-    case GAME_EVENT_TAIXIU_NEW_GAME:
-      return "onReceivedNewTaiXiuGame";
-    default:
-      return "onReceivedTaiXiuEvent";
-  }
-}
-
 }  // namespace
 
 TaiXiuGamePlay* getHeldGamePlay() {
@@ -68,6 +49,14 @@ bool parseTaiXiuGamePlayData(const char* text) {
   if (!fresh->update(root)) return false;
   GameBaseLayer::setTaiXiuGamePlay(fresh.release());
   return true;
+}
+
+bool isReadableGamePlayData(const char* text) {
+  Json::Value root;
+  if (!unpackObject(text, root)) return false;
+  // A wrong type fails the same read whatever the record held before.
+  TaiXiuGamePlay probe;
+  return probe.update(root);
 }
 
 std::unique_ptr<TaiXiuBetRefund> readBetRefund(const char* text) {
@@ -106,15 +95,6 @@ EventUpdate applyEvent(int eventId, const char* text) {
       break;
   }
   return update;
-}
-
-void registerTaiXiuRecords(ScreenFactory& factory) {
-  factory.onTaiXiuEvent = [](GameBaseLayer* layer, int eventId, const char* text) {
-    engine::log("%s::%s\n%s", layer ? layer->typeName() : "GameBaseLayer", handlerName(eventId),
-                text ? text : "");
-    if (!applyEvent(eventId, text).readable && layer)
-      layer->showSystemErrorAndLogOut(-1, kUnreadableGameData);
-  };
 }
 
 }  // namespace taixiu

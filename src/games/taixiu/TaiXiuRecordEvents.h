@@ -4,14 +4,12 @@
 //  108 refund: plain JSON; my bet becomes the total bet minus the refund;
 //  109 result: plain JSON; the record keeps nothing of it;
 //  110 new game: a compressed game record as for 107, then the held record starts a new game.
-// The icon and the open table take the same events on top of these updates.
+// The icon and the open table take the same events on top of these updates (TaiXiuHosting).
 #include <memory>
 
 #include "games/taixiu/TaiXiuBetRefund.h"
 #include "games/taixiu/TaiXiuGamePlay.h"
 #include "games/taixiu/TaiXiuResult.h"
-
-struct ScreenFactory;
 
 namespace taixiu {
 
@@ -25,6 +23,9 @@ TaiXiuGamePlay* getHeldGamePlay();
 // is created the first time. False, with nothing changed, when the payload is not Base64 of
 // a whole zlib stream, not a JSON object, or holds a value of the wrong type.
 bool parseTaiXiuGamePlayData(const char* text);
+
+// Whether parseTaiXiuGamePlayData would read the payload, without changing anything.
+bool isReadableGamePlayData(const char* text);
 
 // Plain-JSON payloads of events 108 and 109; null when the text is not a JSON object of
 // the record or a value has the wrong type.
@@ -41,10 +42,5 @@ struct EventUpdate {
 // Applies game event 106 to 110 to the held record. A refund while no record is held is
 // still read (the icon and the table show it) but changes no bet. Other ids are unreadable.
 EventUpdate applyEvent(int eventId, const char* text);
-
-// Fills the framework's Tài Xỉu event slot: every screen that receives events 106 to 110
-// logs them and updates the held record; an unreadable payload logs the player out with
-// kUnreadableGameData.
-void registerTaiXiuRecords(ScreenFactory& factory);
 
 }  // namespace taixiu

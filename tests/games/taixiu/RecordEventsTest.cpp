@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RecordFixture.h"
 #include "core/CommonFunction.h"
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/ScreenFactory.h"
+#include "games/taixiu/TaiXiuHosting.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
@@ -202,6 +204,18 @@ class HostScreen : public GameBaseLayer {
   const char* typeName() const override { return "HostScreen"; }
 };
 
+// A screen with its own bet-info handler, as a room may have one.
+class BetInfoScreen : public GameBaseLayer {
+ public:
+  static BetInfoScreen* create() { return createNode<BetInfoScreen>(); }
+  const char* typeName() const override { return "BetInfoScreen"; }
+  void onReceivedTaiXiuBetInfo(const char* text) override {
+    betInfos.push_back(text);
+    GameBaseLayer::onReceivedTaiXiuBetInfo(text);
+  }
+  std::vector<std::string> betInfos;
+};
+
 class RecordEventsOnScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -276,6 +290,26 @@ TEST_F(RecordEventsOnScreenTest, AnUnreadablePayloadOfAnyEventLogsThePlayerOutAn
     EXPECT_EQ(logOuts(), ++expected) << c.id << " " << c.text;
     EXPECT_EQ(describe(*getHeldGamePlay()), before) << c.id;
   }
+}
+
+TEST_F(RecordEventsOnScreenTest, ANewGameGoesThroughTheScreensBetInfoHandlerOnlyWhenItReads) {
+  BetInfoScreen* rooms = BetInfoScreen::create();
+  screen->addChild(rooms);
+  send(GAME_EVENT_TAIXIU_GAME_INFO, packPayload(fullRecordJson()));
+  const std::string unreadable = packPayload(R"({"gameResults": ["six"]})");
+  EXPECT_FALSE(taixiu::isReadableGamePlayData(unreadable.c_str()));
+  send(GAME_EVENT_TAIXIU_NEW_GAME, unreadable);
+  EXPECT_TRUE(rooms->betInfos.empty());
+  EXPECT_EQ(getHeldGamePlay()->getMyBettingValue(), 6000u);
+
+  const std::string fresh = packPayload(R"({"state": 1, "countDownTime": 45})");
+  EXPECT_TRUE(taixiu::isReadableGamePlayData(fresh.c_str()));
+  send(GAME_EVENT_TAIXIU_NEW_GAME, fresh);
+  EXPECT_EQ(rooms->betInfos, std::vector<std::string>{fresh});
+  EXPECT_EQ(getHeldGamePlay()->getMyBettingValue(), 0u);
+  EXPECT_EQ(getHeldGamePlay()->getOrgCountDownTime(), 45);
+  EXPECT_TRUE(harness.logContains("BetInfoScreen::onReceivedNewTaiXiuGame\n" + fresh));
+  EXPECT_TRUE(harness.logContains("BetInfoScreen::onReceivedTaiXiuBetInfo\n" + fresh));
 }
 
 TEST_F(RecordEventsOnScreenTest, AnUnreadableFirstRecordLeavesNoRecord) {

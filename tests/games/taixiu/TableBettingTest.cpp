@@ -376,6 +376,7 @@ TEST_F(TableBettingTest, ATableOpenedBeforeAnyRecordWaitsWithoutButtons) {
   table = host->showTable(0);
   ASSERT_NE(table, nullptr);
   harness.step();
+  bridge.clearCalls();  // the registration for the bet events
   EXPECT_EQ(table->getGamePlay(), nullptr);
   EXPECT_TRUE(table->getPriceButtons().empty());
   EXPECT_FALSE(table->getDoubleButton()->isVisible());

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/widgets/ButtonPrice.h"
+#include "games/taixiu/TaiXiuHosting.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "model/PublicUserProfile.h"
 #include "support/PackedPayload.h"
@@ -39,66 +40,19 @@ StandInHost* StandInHost::create() {
 
 bool StandInHost::init() {
   if (!GameBaseLayer::init()) return false;
-  TaiXiuIconSprite* floating = TaiXiuIconSprite::create(taixiu::getHeldGamePlay());
-  addChild(floating, 3);
-  setTaiXiuIcon(floating);
-  schedule(
-      [this](float) {
-        TaiXiuGamePlay* held = taixiu::getHeldGamePlay();
-        if (!held) return;
-        icon()->scheduleUpdateGameInfo(held);
-        if (table()) table()->scheduleUpdateGameInfo(held);
-      },
-      0.1f, "scheduleUpdateTaiXiu");
+  // Hosted as a lobby would be, without being one.
+  taixiu::createTaiXiuGame(this);
   return true;
 }
 
 TaiXiuGameLayer* StandInHost::showTable(int roomPrice) {
-  if (table()) {
-    table()->setVisible(true);
-    return table();
-  }
-  TaiXiuGameLayer* opened = TaiXiuGameLayer::create(taixiu::getHeldGamePlay(), this, roomPrice);
-  if (!opened) return nullptr;
-  addChild(opened, 6);
-  setTaiXiuLayer(opened);
-  return opened;
+  showTaiXiuGameLayer(roomPrice);
+  return table();
 }
 
 void StandInHost::onCloseTaiXiuGame() {
   ++closes;
   GameBaseLayer::onCloseTaiXiuGame();
-}
-
-void StandInHost::onReceivedTaiXiuGameInfo(const char* text) {
-  GameBaseLayer::onReceivedTaiXiuGameInfo(text);
-  if (table()) table()->updateGameBoardData(taixiu::getHeldGamePlay());
-}
-
-void StandInHost::onReceivedTaiXiuBetInfo(const char* text) {
-  GameBaseLayer::onReceivedTaiXiuBetInfo(text);
-  if (table()) table()->updateChangeTotalBetData();
-}
-
-void StandInHost::onReceivedRefundTaiXiuBetInfo(const char* text) {
-  GameBaseLayer::onReceivedRefundTaiXiuBetInfo(text);
-  auto refund = taixiu::readBetRefund(text);
-  if (!refund) return;
-  if (table()) table()->onReceivedRefundTaiXiuBetInfo(refund.get());
-  icon()->refundMoney(refund->getRefund());
-}
-
-void StandInHost::onReceivedTaiXiuResult(const char* text) {
-  GameBaseLayer::onReceivedTaiXiuResult(text);
-  auto result = taixiu::readResult(text);
-  if (!result) return;
-  if (table()) table()->updateTaiXiuResult(result.get());
-  icon()->onReceivedTaiXiuResult(result.get());
-}
-
-void StandInHost::onReceivedNewTaiXiuGame(const char* text) {
-  GameBaseLayer::onReceivedNewTaiXiuGame(text);
-  if (table()) table()->startNewGame();
 }
 
 std::string recordJson(const RecordSpec& spec) {

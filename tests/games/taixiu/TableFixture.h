@@ -1,7 +1,8 @@
 #pragma once
-// A booted engine with a stand-in hosting screen for the Tài Xỉu overlay: it takes events
-// 106 to 110 like a lobby (the shared record first, then the open table), refreshes the
-// icon and the table every 0.1 s and counts the table's calls back. The player (id 11)
+// A booted engine with a stand-in hosting screen for the Tài Xỉu overlay: it hosts the icon
+// and the table as a lobby does (the base screen's hosting: events 106 to 110 reach the
+// shared record, then the open table and the icon; the 0.1 s refresh) and counts the
+// table's calls back. The player (id 11)
 // holds a Zubo balance; the pictures have the sizes of a small catalogue.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -33,11 +34,6 @@ class StandInHost : public GameBaseLayer {
 
   void onCloseTaiXiuGame() override;
   void onChangeMyOrderBet() override { ++balanceChanges; }
-  void onReceivedTaiXiuGameInfo(const char* text) override;
-  void onReceivedTaiXiuBetInfo(const char* text) override;
-  void onReceivedRefundTaiXiuBetInfo(const char* text) override;
-  void onReceivedTaiXiuResult(const char* text) override;
-  void onReceivedNewTaiXiuGame(const char* text) override;
 
   int closes = 0;
   int balanceChanges = 0;
