@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/cards/RoomEvents.h"
 #include "games/sam/SamRoomScene.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
@@ -18,65 +19,18 @@ namespace samroom {
 
 constexpr int64_t kMe = 11;
 
-// Base64 of the zlib stream of text, as the server packs board data and player lists.
-std::string pack(const std::string& text);
-// The id of a card: number 1 (ace) .. 13 (king), suit 0 spade .. 3 heart.
-constexpr int card(int number, int suit) {
-  return (number - 1) * 4 + suit;
+using cardroomtest::BoardSpec;
+using cardroomtest::card;
+using cardroomtest::pack;
+using cardroomtest::playersJson;
+using cardroomtest::PlayerSpec;
+using cardroomtest::privateCardsJson;
+using cardroomtest::SeatSpec;
+// The board data of a Sâm table (ten cards a full hand). A seat's Sâm keys go in its extra:
+// seat.extra["isSamAnnouncement"], seat.extra["is2Ending"].
+inline std::string boardJson(const BoardSpec& board) {
+  return cardroomtest::boardJson(board, Sam::HAND_SIZE);
 }
-
-struct SeatSpec {
-  SeatSpec(int64_t id = 0, int action = 0, bool isTurn = false, int remain = 0)
-      : playerId(id), cardAction(action), turn(isTurn), remainTime(remain) {}
-  int64_t playerId = 0;  // 0: empty seat
-  int cardAction = 0;
-  bool turn = false;
-  int remainTime = 0;
-  int loadPercent = 100;
-  bool spectator = false;
-  bool ignoredTurn = false;
-  int remainCard = 10;
-  bool samAnnouncement = false;
-  bool twoEnding = false;
-  std::vector<std::vector<int>> actionCards;
-  std::vector<int> dustCards;
-  std::string moneyAdd;
-  int rank = -1;
-  int exp = 0;
-  int perfectType = 0;
-  float movingTime = 0.3f;
-};
-
-struct BoardSpec {
-  int state = 1;
-  int countDownTime = 0;
-  bool reconnect = false;
-  std::vector<int> latestCards;
-  int latestCardSetType = 0;
-  int64_t latestPlayerId = 0;
-  std::vector<SeatSpec> seats;
-};
-
-std::string boardJson(const BoardSpec& board);
-
-struct PlayerSpec {
-  PlayerSpec(int64_t id = 0, std::string playerName = "", int seatState = 1, bool isOwner = false,
-             int avatar = 0, uint64_t chips = 0)
-      : playerId(id),
-        name(std::move(playerName)),
-        state(seatState),
-        owner(isOwner),
-        avatarId(avatar),
-        chip(chips) {}
-  int64_t playerId = 0;  // 0: empty seat (state -1)
-  std::string name;
-  int state = 1;
-  bool owner = false;
-  int avatarId = 0;
-  uint64_t chip = 0;
-};
-std::string playersJson(const std::vector<PlayerSpec>& players);
-std::string privateCardsJson(const std::vector<int>& ids, bool initCard);
 
 class SamRoomTest : public ::testing::Test {
  protected:

@@ -204,7 +204,7 @@ TEST_F(SamRoomPresentationTest, SpecialSetsShowTheirEffectAndTheThoiHaiSound) {
   board.seats = {
       {kMe, ACTION_FOLLOW_TURN}, {22, ACTION_PLAY_CARDS}, {33, ACTION_FOLLOW_TURN, true, 20}, {44}, {55}};
   board.seats[1].actionCards = {{card(2, 3)}};
-  board.seats[1].twoEnding = true;
+  board.seats[1].extra["is2Ending"] = true;
   GlobalConstant::isSoundOn = true;
   engine::AudioEngine::getInstance()->clearRecord();
   sendBoard(board);

@@ -371,7 +371,7 @@ TEST_F(SamRoomProtocolTest, TheReorderButtonWaitsForAHandThatHasCardsAndNoTwoEnd
     BoardSpec board = followBoard({card(2, 3)}, CARD_SET_SINGLE, false);
     board.seats[0].cardAction = ACTION_THOIHAI;
     board.seats[0].remainCard = c.remainCard;
-    board.seats[0].twoEnding = c.twoEnding;
+    board.seats[0].extra["is2Ending"] = c.twoEnding;
     startGame({card(5, 1), card(9, 0)}, board);
     EXPECT_EQ(room->getReorderButton()->isVisible(), c.shown);
     EXPECT_FALSE(room->getPlayButton()->isVisible());
@@ -380,7 +380,7 @@ TEST_F(SamRoomProtocolTest, TheReorderButtonWaitsForAHandThatHasCardsAndNoTwoEnd
 
 TEST_F(SamRoomProtocolTest, ASeatThatEndedWithATwoShowsTheThoiHaiBanner) {
   BoardSpec board = leadBoard();
-  board.seats[2].twoEnding = true;
+  board.seats[2].extra["is2Ending"] = true;
   startGame({card(5, 1)}, board);
   auto* banner = dynamic_cast<SmallBannerSprite*>(room->getPlayerInfoSprite(2)->getResultBanner());
   ASSERT_NE(banner, nullptr);
@@ -390,7 +390,7 @@ TEST_F(SamRoomProtocolTest, ASeatThatEndedWithATwoShowsTheThoiHaiBanner) {
 
 TEST_F(SamRoomProtocolTest, AnAnnouncedSeatAndADeclinedSeatShowTheirMarkers) {
   BoardSpec board = announceBoard();
-  board.seats[1].samAnnouncement = true;
+  board.seats[1].extra["isSamAnnouncement"] = true;
   board.seats[1].cardAction = ACTION_ANNOUNCE_SAM;
   board.seats[2].cardAction = ACTION_DECLINE_SAM;
   board.seats[2].ignoredTurn = true;
