@@ -40,12 +40,15 @@ void SamHiddenCardSprite::playAlert1Effect() {
 
 void SamHiddenCardSprite::stopAlert() {
   alertLabel->setVisible(false);
-  stopAllActions();
+  // Only the pulse: a running deal still has the card back's own showing pending.
+  stopActionByTag(TAG_ALERT_PULSE);
   setScale(1.0f);
 }
 
 void SamHiddenCardSprite::resetAllState() {
-  stopAlert();
+  stopAllActions();
+  alertLabel->setVisible(false);
+  setScale(1.0f);
 }
 
 }  // namespace Sam

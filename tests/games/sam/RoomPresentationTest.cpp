@@ -151,6 +151,19 @@ TEST_F(SamRoomPresentationTest, AFivePlayerDealTakesFiftySteps) {
   EXPECT_TRUE(harness.logContains("SamRoomScene::finishOpenPrivateCardEffect"));
 }
 
+TEST_F(SamRoomPresentationTest, ABoardDuringTheDealLeavesTheBadgesToShowThemselves) {
+  BoardSpec board;
+  board.seats = {{kMe, ACTION_ANNOUNCE_TURN, true, 20}, {22}, {33}, {44}, {55}};
+  sendBoard(board);
+  send(64, privateCardsJson(ten(0), true));
+  sendBoard(board);      // the seats are refreshed while the cards still fly
+  harness.advance(7.f);  // the deal and the opening of the hand, whose end refreshes the seats
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_TRUE(room->getHiddenCardSprite(i)->isVisible()) << i;
+    EXPECT_EQ(room->getHiddenCardSprite(i)->getRemainCards(), 10) << i;
+  }
+}
+
 TEST_F(SamRoomPresentationTest, ATwoPlayerDealEndsAfterTwentySteps) {
   BoardSpec board;
   board.seats = {{kMe}, {22, ACTION_ANNOUNCE_TURN, true, 20}, {0}, {33}, {0}};
