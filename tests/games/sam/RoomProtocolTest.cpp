@@ -485,3 +485,33 @@ TEST_F(SamRoomProtocolTest, ARestartClearsTheTableTheBadgesAndTheirAlert) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SamRoomProtocolTest, AReconnectLaysTheTablesSetAgainAndShowsTheOtherSeatsBadges) {
+  openRoom();
+  seatFivePlayers();
+  send(64, privateCardsJson({card(5, 1), card(9, 0), card(11, 2)}, false));
+  BoardSpec board = followBoard({card(7, 0), card(7, 1)}, CARD_SET_PAIR);
+  board.reconnect = true;
+  board.seats[3].spectator = true;
+  sendBoard(board);
+  EXPECT_TRUE(room->isStarted());
+  EXPECT_EQ(room->getCurrentRoundCards().size(), 2u);
+  EXPECT_TRUE(room->getReorderButton()->isVisible());
+  EXPECT_TRUE(room->getPassButton()->isVisible());
+  for (int i : {1, 2, 4}) EXPECT_TRUE(room->getHiddenCardSprite(i)->isVisible()) << i;
+  EXPECT_FALSE(room->getHiddenCardSprite(3)->isVisible());
+}
+
+TEST_F(SamRoomProtocolTest, ThePassButtonTakesNoTapOnALead) {
+  startGame({card(5, 1), card(9, 0)}, leadBoard());
+  ASSERT_TRUE(room->getPassButton()->isVisible());
+  EXPECT_FALSE(room->getPassButton()->isEnable());
+  harness.tapNode(room->getPassButton());
+  room->buttonIgnoreClicked();
+  EXPECT_EQ(countCommands("sam.playCard"), 0u);
+  EXPECT_TRUE(room->getPassButton()->isVisible());
+}
+
+}  // namespace
