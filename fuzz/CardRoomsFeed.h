@@ -39,7 +39,7 @@ constexpr int64_t kMe = 11;
 // Seat ids: empty, the local player, others, one above 32 bits, one negative.
 constexpr int64_t kIds[] = {0, kMe, 22, 33, 44, 55, (int64_t{1} << 32) + 22, -5};
 // Seat actions of the card games, and some no game has.
-constexpr int kActions[] = {0, 1, 2, 3, 4, 9, 10, 17, 5, 8, 11, -1};
+constexpr int kActions[] = {0, 1, 2, 3, 4, 9, 10, 17, 5, 8, 11, -1, 7, 12, 13, 16};
 const char* const kMoneyAdds[] = {"", "+1.000", "-500", "x"};
 
 class Bytes {
@@ -195,6 +195,8 @@ inline std::string board(Bytes& in) {
     seat["isTurn"] = (flags & 1) != 0;
     seat["isSpectator"] = (flags & 2) != 0;
     seat["isIgnoredTurn"] = (flags & 4) != 0;
+    seat["isSamAnnouncement"] = (flags & 8) != 0;
+    seat["is2Ending"] = (flags & 16) != 0;
     seat["remainTime"] = in.pick(25) - 2;
     seat["loadPercent"] = in.pick(101);
     seat["remainCard"] = in.pick(14);

@@ -86,7 +86,7 @@ void SeatWidget::build() {
 
   passOverlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), w, h);
   passOverlay->setVisible(false);
-  engine::Label* passText = engine::Label::createWithTTF("Bỏ\nLượt", kRoomFont, 38);
+  passText = engine::Label::createWithTTF("Bỏ\nLượt", kRoomFont, 38);
   passText->setColor(engine::Color3B(255, 0, 0));
   passText->setPosition(w / 2, h / 2);
   passOverlay->addChild(passText);
@@ -137,14 +137,9 @@ void SeatWidget::displayForProfileInfo(PlayerInfo* info, int seat) {
   ownerMark->setVisible(info->isRoomOwner());
 
   if (info->getPlayerState() == 2) {
-    const engine::Size size = getContentSize();
     if (seatIndex != 0) {
       titleLabel->setString("Đang xem");
-      const engine::Size title = titleLabel->getContentSize();
-      if (seatIndex == 2)
-        titleLabel->setPosition(-0.1f * size.width - title.width / 2, size.height / 2);
-      else
-        titleLabel->setPosition(size.width / 2, -title.height / 2);
+      titleLabel->setPosition(watchingTitlePosition(titleLabel->getContentSize()));
       setColor(WATCHING_TINT);
     } else {
       statusLabel->setString(std::string(kWaitingText) + ".");
@@ -170,6 +165,7 @@ void SeatWidget::displayForProfileInfo(PlayerInfo* info, int seat) {
 void SeatWidget::displayForPlayerCard(const SeatRecord* seat, std::function<void()> onTurnTimeOut) {
   turnRing->stopAllActions();
   if (seat == nullptr) return;
+  onShowSeat(*seat);
   if (seat->IsIgnoredTurn() && !passMarkerRaised) {
     passMarkerRaised = true;
     passMarkerTime = engine::WallClock::nowSeconds();
@@ -217,6 +213,33 @@ void SeatWidget::resetPlayerState() {
   turnOffIngoreLayer();
   passMarkerRaised = false;
   nameLabel->setString(shortName());
+  onResetPlayerState();
+}
+
+engine::Vec2 SeatWidget::watchingTitlePosition(const engine::Size& title) const {
+  const engine::Size size = getContentSize();
+  if (seatIndex == 2) return {-0.1f * size.width - title.width / 2, size.height / 2};
+  return {size.width / 2, -title.height / 2};
+}
+
+SeatWidget::BubblePlace SeatWidget::chatBubblePlace() const {
+  const engine::Size size = getContentSize();
+  BubblePlace place;
+  place.at = seatIndex == 2 ? engine::Vec2(0.8f * size.width, 0.7f * size.height)
+                            : engine::Vec2(size.width / 2, size.height);
+  place.mirrored = seatIndex == 0 || seatIndex == 2 || seatIndex == 3;
+  return place;
+}
+
+void SeatWidget::showLastingBanner(EFFECT_TYPE effect) {
+  if (auto* shown = dynamic_cast<SmallBannerSprite*>(resultBanner.get()))
+    if (shown->getResultType() == effect) return;
+  finishShowResultEffect();
+  resultBanner = SmallBannerSprite::create(effect);
+  if (!resultBanner) return;
+  const engine::Size size = getContentSize();
+  resultBanner->setPosition(size.width / 2, size.height / 2);
+  addChild(resultBanner.get(), 2);
 }
 
 void SeatWidget::finishShowResultEffect() {
@@ -278,12 +301,9 @@ void SeatWidget::showChatMessage(const std::string& text) {
   bubble->setCascadeOpacityEnabled(true);
   label->setPosition(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2 + 5);
   bubble->addChild(label);
-  const engine::Size size = getContentSize();
-  if (seatIndex == 2)
-    bubble->setPosition(0.8f * size.width, 0.7f * size.height);
-  else
-    bubble->setPosition(size.width / 2, size.height);
-  if (seatIndex == 0 || seatIndex == 2 || seatIndex == 3) {
+  const BubblePlace place = chatBubblePlace();
+  bubble->setPosition(place.at);
+  if (place.mirrored) {
     // Opens toward the table; the text is mirrored back.
     bubble->setScaleX(-1.f);
     label->setScaleX(-1.f);

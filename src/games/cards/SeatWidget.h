@@ -1,8 +1,9 @@
 #pragma once
 // One seat of a card table: avatar, name, money, turn ring, pass overlay, titles, result
 // banner, emotions and chat bubbles. It shows entry i of the room's player list and seat i
-// of the board. Each game gives the two things that differ as hooks: which seat actions
-// show the playing title, and the result effect of a seat.
+// of the board. Each game gives what differs as hooks: which seat actions show the playing
+// title, the result effect of a seat, and, where its table seats players elsewhere, the
+// places of the watching title and the chat bubble and what more a seat shows.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -72,6 +73,25 @@ class SeatWidget : public engine::Sprite {
   virtual bool showsPlayingTitle(int cardAction) const = 0;
   // The result banner of a seat with a rank.
   virtual EFFECT_TYPE resultEffect(const SeatRecord& seat) const = 0;
+  // Where the "Đang xem" title of a watching player stands (title: its size); by default
+  // below the widget, left of it on seat 2.
+  virtual engine::Vec2 watchingTitlePosition(const engine::Size& title) const;
+  struct BubblePlace {
+    engine::Vec2 at;
+    bool mirrored = false;  // opens toward the table, the text mirrored back
+  };
+  // Where the chat bubble opens; by default over the widget, at (0.8 w, 0.7 h) on seat 2,
+  // mirrored on seats 0, 2 and 3.
+  virtual BubblePlace chatBubblePlace() const;
+  // Each time a seat record is shown, before the pass overlay follows it.
+  virtual void onShowSeat(const SeatRecord&) {}
+  // After resetPlayerState.
+  virtual void onResetPlayerState() {}
+  // The text on the pass overlay.
+  engine::Label* getPassText() const { return passText; }
+  // A banner of that effect at the widget's centre that stays until the result, a reset or
+  // finishShowResultEffect removes it; nothing when that banner is already shown.
+  void showLastingBanner(EFFECT_TYPE effect);
 
  private:
   void setUp(const RoomValues& room, int seat);
@@ -94,6 +114,7 @@ class SeatWidget : public engine::Sprite {
   int spectatingDots = 0;
   engine::RefPtr<engine::Node> resultBanner;
   engine::LayerColor* passOverlay = nullptr;
+  engine::Label* passText = nullptr;
   bool passMarkerRaised = false;
   int64_t passMarkerTime = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/GameUtils.h"
 #include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "games/cards/RoomNodes.h"
 
@@ -20,6 +22,14 @@ engine::Sprite* TableCards::lay(const std::string& picture, const engine::Vec2& 
   if (host) host->addChild(sprite, Z_TABLE_CARD);
   currentRound.emplace_back(sprite);
   return sprite;
+}
+
+engine::Vec2 TableCards::randomCentre() {
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  return engine::Vec2(static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.45f * win.width),
+                                                                    static_cast<int>(0.55f * win.width))),
+                      static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.5f * win.height),
+                                                                    static_cast<int>(0.6f * win.height))));
 }
 
 engine::Vec2 TableCards::rowPosition(const engine::Vec2& centre, size_t index, size_t count, float w) {
@@ -104,18 +114,22 @@ void TableCards::afterLanding(float delay, std::function<void()> fn) {
 
 void TableCards::showMoneyChange(int tag, const std::string& text, const engine::Vec2& start, float rise,
                                  bool sink, float delay) {
+  showMoneyChangeBy(tag, text, start, sink ? -rise : rise, sink ? -1.f : 1.f, delay);
+}
+
+void TableCards::showMoneyChangeBy(int tag, const std::string& text, const engine::Vec2& start, float fixed,
+                                   float labelFactor, float delay) {
   if (!host || text.empty()) return;
   host->removeChildByTag(tag);
   engine::Label* label =
       engine::Label::createWithBMFont(text[0] == '+' ? "win_money.fnt" : "lose_money.fnt", text);
   label->setOpacity(0);
-  const float by = rise + label->getContentSize().height / 2;
+  const float by = fixed + labelFactor * label->getContentSize().height / 2;
   label->setPosition(start);
   host->addChild(label, Z_MONEY_LABEL, tag);
   label->runAction(engine::Sequence::create(
       engine::DelayTime::create(delay),
-      engine::Spawn::create(engine::MoveBy::create(0.5f, engine::Vec2(0, sink ? -by : by)),
-                            engine::FadeIn::create(0.5f)),
+      engine::Spawn::create(engine::MoveBy::create(0.5f, engine::Vec2(0, by)), engine::FadeIn::create(0.5f)),
       engine::DelayTime::create(2.f), engine::RemoveSelf::create()));
 }
 

@@ -38,6 +38,9 @@ class TableCards {
   // once when none flies), unless the table is cleared first.
   void throwRow(const std::vector<Flight>& flights, size_t rowSize, const engine::Vec2& centre, float width,
                 float step, std::function<void()> onLanded);
+  // Where a play is laid: a random point with x in [0.45 W, 0.55 W] and y in [0.5 H, 0.6 H]
+  // of the window.
+  static engine::Vec2 randomCentre();
   // Card i of a row of count cards around centre, one half card width w apart.
   static engine::Vec2 rowPosition(const engine::Vec2& centre, size_t index, size_t count, float width);
 
@@ -60,6 +63,10 @@ class TableCards {
   // A money-change label (tag TAG + seat) rising or sinking by move from start after delay.
   void showMoneyChange(int tag, const std::string& text, const engine::Vec2& start, float rise, bool sink,
                        float delay);
+  // The same label moving up by fixed + labelFactor × half the label's height (down when
+  // negative), for tables whose seats move their labels otherwise.
+  void showMoneyChangeBy(int tag, const std::string& text, const engine::Vec2& start, float fixed,
+                         float labelFactor, float delay);
 
   const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRound() const { return currentRound; }
   const std::vector<engine::RefPtr<engine::Sprite>>& getPreviousRounds() const { return previousRounds; }

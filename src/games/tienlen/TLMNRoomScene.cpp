@@ -15,6 +15,7 @@
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
+#include "games/cards/PlayedCards.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
@@ -126,9 +127,7 @@ void TLMNRoomScene::hideActionButtons() {
 }
 
 CardList TLMNRoomScene::flatten(const std::vector<CardList>& sets) {
-  CardList all;
-  for (const CardList& set : sets) all.insert(all.end(), set.begin(), set.end());
-  return all;
+  return cards::flattenSets(sets);
 }
 
 // ---- game events

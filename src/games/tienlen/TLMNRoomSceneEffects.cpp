@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "framework/widgets/EffectSprite.h"
+#include "games/cards/PlayedCards.h"
 #include "games/cards/RoomNodes.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
@@ -113,11 +114,7 @@ void TLMNRoomScene::finishOpenPrivateCardEffect() {
 // ---- cards on the table
 
 engine::Vec2 TLMNRoomScene::randomTablePoint() const {
-  const engine::Size win = engine::Director::getInstance()->getWinSize();
-  return engine::Vec2(static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.45f * win.width),
-                                                                    static_cast<int>(0.55f * win.width))),
-                      static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.5f * win.height),
-                                                                    static_cast<int>(0.6f * win.height))));
+  return cards::TableCards::randomCentre();
 }
 
 namespace {
@@ -125,13 +122,11 @@ engine::Vec2 tableCardPosition(const engine::Vec2& centre, size_t index, size_t 
   return cards::TableCards::rowPosition(centre, index, count, CommonConstant::HIDDEN_CARD_SIZE.width);
 }
 
-std::string cardPicture(const Card* card) {
-  return "card_" + std::to_string(card->getCardId()) + ".png";
-}
+using cards::cardPictureName;
 }  // namespace
 
 engine::Sprite* TLMNRoomScene::createTableCard(const Card* card, const engine::Vec2& at) {
-  return skeleton.table.lay(cardPicture(card), at);
+  return skeleton.table.lay(cardPictureName(card), at);
 }
 
 void TLMNRoomScene::hiddenAllThrowCardInPreviousRound() {
@@ -151,7 +146,7 @@ void TLMNRoomScene::throwMyCard(const CardList& cards) {
   for (size_t i = 0; i < cards.size(); ++i) {
     const int slot = privateCardManager->getOpenCardNode(cards[i]->getCardId());
     if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
-    flights.push_back({cardPicture(cards[i]),
+    flights.push_back({cardPictureName(cards[i]),
                        handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
                        CommonConstant::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
     privateCardManager->throwCard(cards[i]->getCardId());
@@ -180,7 +175,7 @@ void TLMNRoomScene::throwAnotherCard(int seat, const CardList& cards) {
   std::vector<cards::TableCards::Flight> flights;
   float lastEnd = 0;
   for (size_t i = 0; i < cards.size(); ++i) {
-    flights.push_back({cardPicture(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
+    flights.push_back({cardPictureName(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
     lastEnd = static_cast<float>(i) * kThrowStep + flightTime(cards[i]);
   }
   // At the end of the game the results follow the last card's landing.

@@ -19,10 +19,6 @@
 
 namespace roomtest {
 
-std::string pack(const std::string& text) {
-  return testsupport::packPayload(text);
-}
-
 namespace {
 
 // A plain screen that takes the log-in events before the room exists.
@@ -36,89 +32,7 @@ class LobbyStandIn : public GameBaseLayer {
   const char* typeName() const override { return "LobbyStandIn"; }
 };
 
-Json::Value cardArray(const std::vector<int>& ids, float movingTime = -1.f) {
-  Json::Value list(Json::arrayValue);
-  for (int id : ids) {
-    Json::Value card(Json::objectValue);
-    card["id"] = id;
-    if (movingTime >= 0) card["movingTime"] = movingTime;
-    list.append(card);
-  }
-  return list;
-}
 }  // namespace
-
-std::string boardJson(const BoardSpec& board) {
-  Json::Value root(Json::objectValue);
-  root["state"] = board.state;
-  root["countDownTime"] = board.countDownTime;
-  root["isReconnect"] = board.reconnect;
-  root["listLatestPlayingCards"] = cardArray(board.latestCards);
-  root["latestCardSetType"] = board.latestCardSetType;
-  root["latestPlayerIndex"] = static_cast<Json::Int64>(board.latestPlayerId);
-  Json::Value seats(Json::arrayValue);
-  for (const SeatSpec& spec : board.seats) {
-    Json::Value seat(Json::objectValue);
-    seat["playerId"] = static_cast<Json::Int64>(spec.playerId);
-    seat["cardAction"] = spec.cardAction;
-    seat["isTurn"] = spec.turn;
-    seat["remainTime"] = spec.remainTime;
-    seat["loadPercent"] = spec.loadPercent;
-    seat["isSpectator"] = spec.spectator;
-    seat["isIgnoredTurn"] = spec.ignoredTurn;
-    seat["remainCard"] = spec.remainCard;
-    seat["moneyAdd"] = spec.moneyAdd;
-    seat["rank"] = spec.rank;
-    seat["exp"] = spec.exp;
-    seat["perfectType"] = spec.perfectType;
-    seat["listDustCards"] = cardArray(spec.dustCards);
-    Json::Value sets(Json::arrayValue);
-    for (const auto& set : spec.actionCards) sets.append(cardArray(set, spec.movingTime));
-    seat["listActionCards"] = sets;
-    seats.append(seat);
-  }
-  root["listPlayerCards"] = seats;
-  return jsonread::writeStyled(root);
-}
-
-std::string playersJson(const std::vector<PlayerSpec>& players) {
-  Json::Value root(Json::objectValue);
-  Json::Value list(Json::arrayValue);
-  for (const PlayerSpec& spec : players) {
-    Json::Value entry(Json::objectValue);
-    if (spec.playerId == 0) {
-      entry["state"] = -1;
-    } else {
-      entry["state"] = spec.state;
-      entry["isRoomOwner"] = spec.owner;
-      Json::Value user(Json::objectValue);
-      user["playerId"] = static_cast<Json::Int64>(spec.playerId);
-      user["playerName"] = spec.name;
-      user["avatarId"] = spec.avatarId;
-      user["totalChip"] = static_cast<Json::UInt64>(spec.chip);
-      user["vipLevel"] = spec.vipLevel;
-      user["vipLevelScore"] = spec.vipLevel > 0 ? 10 : 0;
-      entry["userInfo"] = user;
-    }
-    list.append(entry);
-  }
-  root["listPlayers"] = list;
-  return jsonread::writeStyled(root);
-}
-
-std::string privateCardsJson(const std::vector<int>& ids, bool initCard) {
-  Json::Value root(Json::objectValue);
-  Json::Value list(Json::arrayValue);
-  for (int id : ids) {
-    Json::Value card(Json::objectValue);
-    card["id"] = id;
-    if (initCard) card["isNew"] = 1;
-    list.append(card);
-  }
-  root["privateCards"] = list;
-  root["isInitCard"] = initCard;
-  return jsonread::writeStyled(root);
-}
 
 void RoomTest::SetUp() {
   testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 84));
@@ -161,21 +75,11 @@ void RoomTest::seatFourPlayers() {
 }
 
 std::vector<Json::Value> RoomTest::commands(const std::string& command) const {
-  std::vector<Json::Value> out;
-  for (const auto& call : bridge.callsTo("sendRoomExtensionRequest")) {
-    if (call.arg(0) != command) continue;
-    Json::Value value;
-    if (call.args.size() > 1) jsonread::parse(call.arg(1), value);
-    out.push_back(value);
-  }
-  return out;
+  return cardroomtest::roomCommands(bridge, command);
 }
 
 size_t RoomTest::countCommands(const std::string& command) const {
-  size_t n = 0;
-  for (const auto& call : bridge.callsTo("sendRoomExtensionRequest"))
-    if (call.arg(0) == command) ++n;
-  return n;
+  return cardroomtest::countRoomCommands(bridge, command);
 }
 
 bool RoomTest::showsText(const std::string& text) const {

@@ -1,7 +1,7 @@
 #pragma once
 // A booted engine with a Tiến Lên room on screen: the recording Java bridge, placeholder
 // pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
-// rooms, and builders for the room's events.
+// rooms, and the card rooms' builders for the room's events.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/cards/RoomEvents.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
@@ -18,57 +19,17 @@ namespace roomtest {
 
 constexpr int64_t kMe = 11;
 
-// Base64 of the zlib stream of text, as the server packs board data and player lists.
-std::string pack(const std::string& text);
-// The id of a card: number 1 (ace) .. 13 (king), suit 0 spade .. 3 heart.
-constexpr int card(int number, int suit) { return (number - 1) * 4 + suit; }
-
-struct SeatSpec {
-  SeatSpec(int64_t id = 0, int action = 0, bool isTurn = false, int remain = 0)
-      : playerId(id), cardAction(action), turn(isTurn), remainTime(remain) {}
-  int64_t playerId = 0;  // 0: empty seat
-  int cardAction = 0;
-  bool turn = false;
-  int remainTime = 0;
-  int loadPercent = 100;
-  bool spectator = false;
-  bool ignoredTurn = false;
-  int remainCard = 13;
-  std::vector<std::vector<int>> actionCards;
-  std::vector<int> dustCards;
-  std::string moneyAdd;
-  int rank = -1;
-  int exp = 0;
-  int perfectType = 0;
-  float movingTime = 0.3f;
-};
-
-struct BoardSpec {
-  int state = 1;
-  int countDownTime = 0;
-  bool reconnect = false;
-  std::vector<int> latestCards;
-  int latestCardSetType = 0;
-  int64_t latestPlayerId = 0;
-  std::vector<SeatSpec> seats;
-};
-
-std::string boardJson(const BoardSpec& board);
-
-struct PlayerSpec {
-  PlayerSpec(int64_t id = 0, std::string playerName = "", int seatState = 1, bool isOwner = false, int avatar = 0,
-             uint64_t chips = 0)
-      : playerId(id), name(std::move(playerName)), state(seatState), owner(isOwner), avatarId(avatar), chip(chips) {}
-  int64_t playerId = 0;  // 0: empty seat (state -1)
-  std::string name;
-  int state = 1;
-  bool owner = false;
-  int avatarId = 0;
-  uint64_t chip = 0;
-  int vipLevel = 0;
-};
-std::string playersJson(const std::vector<PlayerSpec>& players);
-std::string privateCardsJson(const std::vector<int>& ids, bool initCard);
+using cardroomtest::BoardSpec;
+using cardroomtest::card;
+using cardroomtest::pack;
+using cardroomtest::playersJson;
+using cardroomtest::PlayerSpec;
+using cardroomtest::privateCardsJson;
+using cardroomtest::SeatSpec;
+// The board data of a Tiến Lên table (thirteen cards a full hand).
+inline std::string boardJson(const BoardSpec& board) {
+  return cardroomtest::boardJson(board, 13);
+}
 
 class RoomTest : public ::testing::Test {
  protected:
@@ -77,7 +38,9 @@ class RoomTest : public ::testing::Test {
 
   // Builds and runs the room for the join text and lets its entry finish.
   TienLenMienNam::TLMNRoomScene* openRoom(const std::string& joinJson = defaultJoin());
-  static std::string defaultJoin() { return R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":1})"; }
+  static std::string defaultJoin() {
+    return R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":1})";
+  }
 
   void send(int eventId, const std::string& text);
   void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }

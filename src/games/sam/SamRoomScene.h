@@ -1,0 +1,207 @@
+#pragma once
+// The screen of one Sâm table (game type 5, five seats, ten cards a hand). Before the first
+// play of a game every player may announce Sâm (claim to shed the whole hand unbeaten); then
+// the players lead and follow with Sâm's sets and beat test. The room turns the game events
+// into its board, seat and hand records, drives the on-screen state (waiting, count-down,
+// dealing, announcing, playing, results), checks the player's plays with the card rules
+// before sending them, and sends the table commands, chat and exit registration. The server
+// deals, runs the announcement, keeps the turn, judges every play and settles the money.
+//
+// What every card room repeats (header, chat, exit registration, start widgets, seat binding,
+// the cards on the table, the deal, the touches) is the skeleton member; the room keeps Sâm's
+// rules, board handling, buttons and layout.
+//
+// Sources: SamRoomScene.cpp (entry, events, state machine, commands, touches),
+// SamRoomSceneGui.cpp (layout of the table), SamRoomSceneEffects.cpp (deal, throws, effects,
+// money labels and results).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/EventListenerTouch.h"
+#include "engine/Label.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
+#include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomSkeleton.h"
+#include "games/sam/CardManager.h"
+#include "games/sam/OpenCardNode.h"
+#include "games/sam/PrivateCardManager.h"
+
+class PlayerManager;
+
+namespace Sam {
+
+class PlayerInfoSprite;
+class SamButtonSprite;
+class SamHiddenCardSprite;
+
+class SamRoomScene : public GameBaseLayer, public ChatDelegate {
+ public:
+  static constexpr int Z_CHAT_PANEL = 5;
+  static constexpr int Z_RESULT_LAYER = 10;
+  static constexpr int Z_PROFILE = 9;
+  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+  static constexpr const char* COMMAND_PREFIX = "sam.";
+  static constexpr const char* PING_COMMAND = "sam.ping";
+
+  // The room of the room-join text inside a new scene; null when the room cannot be built.
+  static engine::Scene* createScene(const std::string& roomJson);
+  static SamRoomScene* create(const std::string& roomJson);
+  // The room's entry of the room registry (game type 5).
+  static RoomEntry roomEntry();
+  const char* typeName() const override { return "SamRoomScene"; }
+
+  // ---- events
+  void onCloseTaiXiuGame() override;
+  void onChangeMyOrderBet() override;
+  void onChangePublicProfileInfo(const char* text) override;
+  void onUpdateGameRoomVariableListPlayer(const char* text) override;
+  void onUpdateGameRoomVariableBoardData(const char* text) override;
+  void onReceivedPrivateCards(const char* text) override;
+  void onRestartNewGame() override;
+  void onReceivedPublicMessage(const char* text) override;
+  bool onReceivedRegisterExit(const char* text) override;
+  void buttonTaiXiuClicked(engine::Node* sender) override;
+  // What the chat panel reports.
+  void onSelectEmotion(int emotionId) override;
+  void onFinishEditChatMessage(const char* text) override;
+
+  // ---- buttons
+  void buttonBackClicked();
+  void buttonMessageClicked();
+  void buttonStartClicked();
+  void buttonReOrderClicked();
+  void buttonPlayClicked();
+  void buttonIgnoreClicked();
+  void buttonAvatarClicked(PlayerInfoSprite* seat);
+  void buttonPrivateCardClicked(int slotIndex);
+  // The node a touch at point acts on, or null.
+  engine::Node* getTouchSprite(const engine::Vec2& point) const;
+
+  // ---- what the room shows (tests, host)
+  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
+  PlayerManager* getPlayerManager() const { return playerManager; }
+  CardManager* getCardManager() const { return cardManager; }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
+  SamHiddenCardSprite* getHiddenCardSprite(int seat) const { return cardBacks.at(static_cast<size_t>(seat)); }
+  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
+    return openCardRows.at(static_cast<size_t>(seat));
+  }
+  OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
+  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
+  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
+  engine::Sprite* getReorderButton() const { return reorderButton; }
+  SamButtonSprite* getPassButton() const { return passButton; }
+  SamButtonSprite* getPlayButton() const { return playButton; }
+  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
+  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
+  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
+  engine::Sprite* getDeck() const { return deck; }
+  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
+  const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
+    return skeleton.table.getCurrentRound();
+  }
+  const std::vector<engine::RefPtr<engine::Sprite>>& getPreviousRoundCards() const {
+    return skeleton.table.getPreviousRounds();
+  }
+  int getCountDown() const { return skeleton.start.getCountDown(); }
+  bool isStarted() const { return started; }
+  bool isDealing() const { return skeleton.deal.isRunning(); }
+  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
+  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
+  // False while the local player's thrown cards fly to the table.
+  bool isTouchEnabled() const { return !skeleton.table.isBusy(); }
+  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
+
+  // The effect a play shows on the table (EFFECT_TYPE), or -1 for none.
+  static int getSpecialCardGroupEffect(const PlayerCard* seat, const CardList& cards);
+
+ protected:
+  SamRoomScene() = default;
+  ~SamRoomScene() override;
+
+  // The base's init() is kept beside init(roomJson), not hidden by it.
+  using GameBaseLayer::init;
+  bool init(const std::string& roomJson);
+  void onEnter() override;
+  void onExit() override;
+  void onEnterTransitionDidFinish() override;
+  void onExitTransitionDidStart() override;
+  // The room's touch call-backs: through the card rooms' touch list.
+  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+ private:
+  // ---- entry and layout (SamRoomSceneGui.cpp)
+  static void setCardMetrics();
+  void createGUI();
+  void createListPlayerOnBoard();
+  void createCardSet();
+  void createHand();
+  void createTouchListener();
+
+  // ---- the state machine (SamRoomScene.cpp)
+  int64_t myPlayerId() const;
+  void updateDisplayBoardGameData();
+  void updateReconnectState();
+  void updateButtonState();
+  void representAnotherPlayerAction(int seat);
+  void representMyAction();
+  void updatePlayerProgress();
+  void refreshMoney();
+  void hidePlayButtons();
+  void hideActionButtons();
+  void sendPlayCard(int action, int setType, const CardList* cards);
+  void scheduleGameResult(float delay);
+  void processShowGameResult();
+  void dispatchTouch(engine::Node* node);
+  int handSlotOfSprite(const engine::Node* sprite) const;
+
+  // ---- animations (SamRoomSceneEffects.cpp)
+  void playDeliveringInitCardEffect();
+  void finishDeliveringInitCardEffect();
+  void playOpenPrivateCardEffect(int index);
+  void finishOpenPrivateCardEffect();
+  void finishDealWithoutLocalSeat();
+  void throwMyCard(const CardList& cards);
+  void throwAnotherCard(int seat, const CardList& cards);
+  void finishMoveThrowMyCardEffect();
+  void finishMoveThrowAnotherCardEffect(int seat);
+  void rePresentLastestPlayingCards(const CardList& cards);
+  void grayAllThrowCardInRound();
+  void hiddenAllThrowCardInPreviousRound();
+  void checkAndDisplaySpecialCard(const PlayerCard* seat, const CardList& cards, const engine::Vec2& point);
+  void displayMoneyChange(int seat, float delay);
+  void updateButtonStateForFinishGame();
+  void resetAllPlayerInfoSprite();
+  void finishActionProgressTimer();
+
+  // ---- state
+  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
+  PlayerManager* playerManager = nullptr;
+  CardManager* cardManager = nullptr;
+  PrivateCardManager* privateCardManager = nullptr;
+  bool started = false;
+  // A seat's instant win is thrown once per board (its landing refreshes the seats again).
+  std::vector<bool> instantWinThrown;
+
+  // ---- widgets (children of the room)
+  std::vector<PlayerInfoSprite*> seatWidgets;
+  std::vector<SamHiddenCardSprite*> cardBacks;
+  std::vector<std::vector<OpenCardNode*>> openCardRows;
+  std::vector<OpenCardNode*> handSlots;
+  std::vector<engine::Node*> registeredButtons;
+  engine::Sprite* reorderButton = nullptr;
+  SamButtonSprite* passButton = nullptr;
+  SamButtonSprite* playButton = nullptr;
+  engine::Sprite* deck = nullptr;
+};
+
+}  // namespace Sam
