@@ -8,6 +8,7 @@
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
+#include "games/maubinh/MBRoomScene.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
@@ -24,6 +25,7 @@ void wireApplication() {
   account::registerAccountScreens(screenFactory());
   // One line per room.
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
+  roomRegistry().add(GAME_TYPE_MAU_BINH, MauBinh::MBRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

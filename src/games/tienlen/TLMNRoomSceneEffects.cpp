@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "framework/widgets/EffectSprite.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/RoomTable.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
@@ -113,11 +114,7 @@ void TLMNRoomScene::finishOpenPrivateCardEffect() {
 // ---- cards on the table
 
 engine::Vec2 TLMNRoomScene::randomTablePoint() const {
-  const engine::Size win = engine::Director::getInstance()->getWinSize();
-  return engine::Vec2(static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.45f * win.width),
-                                                                    static_cast<int>(0.55f * win.width))),
-                      static_cast<float>(GameUtils::getRandomNumber(static_cast<int>(0.5f * win.height),
-                                                                    static_cast<int>(0.6f * win.height))));
+  return cards::randomTablePoint();
 }
 
 namespace {
@@ -241,15 +238,7 @@ void TLMNRoomScene::displayMoneyChange(int seat, float delay) {
   if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
   if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
   if (seat == 0) {
-    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-    PublicUserProfile* profile = getPublicUserProfile();
-    if (mine >= 0 && profile) {
-      PublicUserProfile* shown = playerManager->getListPlayers()[static_cast<size_t>(mine)]->getUserProfile();
-      if (shown) {
-        profile->setCurrentMoney(MONEY_TYPE_ZUBO, shown->getTotalZubo());
-        profile->setCurrentMoney(MONEY_TYPE_CHIP, shown->getTotalChip());
-      }
-    }
+    cards::storeMyShownMoney(skeleton.seats, *playerManager, myPlayerId(), getPublicUserProfile());
     updateMyMoneyForTaiXiuGame();
   }
   const engine::Size win = engine::Director::getInstance()->getWinSize();
