@@ -112,7 +112,9 @@ void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
   std::string json;
   const bool unpacked = GameUtils::unpackPayload(text, json);
   engine::log("MBRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
+  // The room's list always seats the local player: one without is not this room's list.
+  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId())) ||
+      skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0) {
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "RoomFixture.h"
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "engine/AudioEngine.h"
 #include "engine/Base64.h"
 #include "framework/RoomRegistry.h"
@@ -70,6 +71,8 @@ TEST_F(RoomProtocolTest, UnreadableTextsLogThePlayerOut) {
       {0, R"({"roomTypeId":9,"moneyType":0})", "Wrong init game room information"},
       {62, "%%% not base64", "Wrong onUpdateGameRoomVariableListPlayer"},
       {62, pack(R"({"listPlayers": [{"state": "one"}]})"), "Wrong onUpdateGameRoomVariableListPlayer"},
+      // The local player is not in the list.
+      {62, pack(playersJson({{22, "Hai"}, {33, "Ba"}})), "Wrong onUpdateGameRoomVariableListPlayer"},
       {63, pack("[1,2]"), "Wrong onUpdateGameRoomVariableBoardData"},
       {63, engine::base64Encode(std::string("\x78\x9c\x01\x02", 4)),
        "Wrong onUpdateGameRoomVariableBoardData"},
@@ -363,6 +366,39 @@ TEST_F(RoomProtocolTest, ASeatTapOpensThatPlayersProfile) {
   for (engine::Node* child : room->getChildren())
     shown |= child->getLocalZOrder() == MBRoomScene::Z_PROFILE && child->isVisible();
   EXPECT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, ChatGoesOutUnderTheLocalPlayerAndComesInOnTheSendersSeat) {
+  openRoom();
+  seatFourPlayers();
+  harness.tapNode(room->getChatButton());
+  EXPECT_TRUE(room->getChatPanel()->isVisible());
+  room->onSelectEmotion(7);
+  room->onFinishEditChatMessage("chào");
+  const auto calls = bridge.callsTo("sendPublicMessage");
+  ASSERT_EQ(calls.size(), 2u);
+  Json::Value emotion, text, expected(Json::objectValue);
+  ASSERT_TRUE(jsonread::parse(calls[0].arg(0), emotion));
+  ASSERT_TRUE(jsonread::parse(calls[1].arg(0), text));
+  expected["msgType"] = 1;
+  expected["emotionId"] = 7;
+  expected["playerId"] = "11";
+  EXPECT_EQ(emotion, expected);
+  expected = Json::Value(Json::objectValue);
+  expected["msgType"] = 2;
+  expected["msg"] = "chào";
+  expected["playerId"] = "11";
+  EXPECT_EQ(text, expected);
+
+  send(74, R"({"msgType":1,"emotionId":4,"playerId":"33"})");
+  EXPECT_NE(room->getPlayerInfoSprite(2)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
+  send(74, R"({"msgType":1,"emotionId":4,"playerId":"99"})");  // not seated: ignored
+  send(74, "not json");
+  EXPECT_FALSE(systemErrorShown());
 }
 
 }  // namespace
