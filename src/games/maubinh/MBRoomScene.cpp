@@ -112,13 +112,15 @@ void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
   std::string json;
   const bool unpacked = GameUtils::unpackPayload(text, json);
   engine::log("MBRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  // The room's list always seats the local player: one without is not this room's list.
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId())) ||
-      skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0) {
+  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
     return;
   }
+  // The new list replaced the records the widgets showed: they take its entries first.
   skeleton.seats.bind(*playerManager);
+  // The room's list always seats the local player: one without is not this room's list.
+  if (skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0)
+    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
 }
 
 void MBRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {

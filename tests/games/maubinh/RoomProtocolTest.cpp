@@ -402,3 +402,19 @@ TEST_F(RoomProtocolTest, ChatGoesOutUnderTheLocalPlayerAndComesInOnTheSendersSea
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, AListWithoutTheLocalPlayerStillReplacesWhatTheSeatsShow) {
+  openRoom();
+  seatFourPlayers();
+  sendPlayers({{22, "Hai"}, {33, "Ba"}, {0}, {0}});
+  EXPECT_TRUE(systemErrorShown());
+  // The old list's records are gone: no widget still shows one of them.
+  EXPECT_EQ(room->getPlayerInfoSprite(0)->getShownPlayerId(), 22);
+  EXPECT_EQ(room->getPlayerInfoSprite(3)->getPublicUserProfile(), nullptr);
+  send(64, privateCardsJson(thirteenCards(), true));  // resets every widget
+  EXPECT_EQ(room->getPlayerInfoSprite(1)->getNameLabel()->getString(), "Ba");
+}
+
+}  // namespace
