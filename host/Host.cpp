@@ -178,8 +178,36 @@ void Host::tap(const ScenarioEvent& event) {
   touchUpY_ = centre.y;
 }
 
+void Host::drag(const ScenarioEvent& event) {
+  engine::Node* from = findNode(shownScene(), event.target);
+  engine::Node* to = findNode(shownScene(), event.dropTarget);
+  if (!from || !to) {
+    fail("drag: nothing named \"" + (from ? event.dropTarget : event.target) + "\" on screen " +
+         screenName(shownScene()));
+    return;
+  }
+  auto centreOf = [](const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+  };
+  const engine::Vec2 start = centreOf(from), end = centreOf(to);
+  note(engine::formatString("drag \"%s\" at (%.0f, %.0f) to \"%s\" at (%.0f, %.0f)", event.target.c_str(),
+                            start.x, start.y, event.dropTarget.c_str(), end.x, end.y));
+  const int id = nextTouchId_++;
+  engine::Director::getInstance()->queueTouch(engine::TouchPhase::Began, id, start);
+  dragRest_ = {{static_cast<int>(engine::TouchPhase::Moved), id, end.x, end.y},
+               {static_cast<int>(engine::TouchPhase::Ended), id, end.x, end.y}};
+}
+
 void Host::deliverDueEvents() {
   engine::Director* director = engine::Director::getInstance();
+  if (!dragRest_.empty()) {
+    const PendingTouch touch = dragRest_.front();
+    dragRest_.erase(dragRest_.begin());
+    director->queueTouch(static_cast<engine::TouchPhase>(touch.phase), touch.id,
+                         engine::Vec2(touch.x, touch.y));
+    return;  // the next input waits for the drag's last frame
+  }
   if (touchUpPending_) {
     touchUpPending_ = false;
     director->queueTouch(engine::TouchPhase::Ended, touchUpId_, engine::Vec2(touchUpX_, touchUpY_));
@@ -203,6 +231,9 @@ void Host::deliverDueEvents() {
       case ScenarioEvent::Kind::TAP:
         tap(event);
         return;  // a tap takes this frame and the next
+      case ScenarioEvent::Kind::DRAG:
+        drag(event);
+        return;  // a drag takes this frame and the next two
     }
   }
 }

@@ -71,6 +71,7 @@ class Host {
   void deliver(const ScenarioEvent& event);
   void typeInto(const ScenarioEvent& event);
   void tap(const ScenarioEvent& event);
+  void drag(const ScenarioEvent& event);
   void loadCatalogue();
   // The scenario's expectations about where the run ended; each one unmet is a failure.
   void checkExpectations();
@@ -91,6 +92,13 @@ class Host {
   int touchUpId_ = 0;
   float touchUpX_ = 0.f;
   float touchUpY_ = 0.f;
+  // The rest of a drag, one touch phase a frame: the move onto its target, then the lift.
+  struct PendingTouch {
+    int phase;  // engine::TouchPhase
+    int id;
+    float x, y;
+  };
+  std::vector<PendingTouch> dragRest_;
 };
 
 // Finds host/scenarios/<name> from the source tree: $GC_SOURCE_DIR, the build's source

@@ -44,12 +44,30 @@ bool readAt(const Json::Value& v, ScenarioEvent& out, std::string& error) {
   return readSeconds(v, "at", out.at, error);
 }
 
-// {"at": s, "type": {"field": ..., "text": ...}}, {"at": s, "tap": ...} or {"at": s, "snapshot": ...}.
+// {"at": s, "type": {"field": ..., "text": ...}}, {"at": s, "tap": ...}, {"at": s, "drag": {"from": ...,
+// "to": ...}} or {"at": s, "snapshot": ...}.
 bool readInput(const Json::Value& v, ScenarioEvent& out, std::string& error) {
-  if (!onlyKnownKeys(v, {"at", "type", "tap", "snapshot"}, error) || !readAt(v, out, error)) return false;
-  if (v.isMember("type") + v.isMember("tap") + v.isMember("snapshot") != 1) {
-    error = "a timed step takes one of \"event\", \"type\", \"tap\" and \"snapshot\"";
+  if (!onlyKnownKeys(v, {"at", "type", "tap", "drag", "snapshot"}, error) || !readAt(v, out, error))
     return false;
+  if (v.isMember("type") + v.isMember("tap") + v.isMember("drag") + v.isMember("snapshot") != 1) {
+    error = "a timed step takes one of \"event\", \"type\", \"tap\", \"drag\" and \"snapshot\"";
+    return false;
+  }
+  if (v.isMember("drag")) {
+    const Json::Value& drag = v["drag"];
+    if (!drag.isObject() || !drag["from"].isString() || !drag["to"].isString() ||
+        drag["from"].asString().empty() || drag["to"].asString().empty()) {
+      error = "\"drag\" needs the node it starts \"from\" and the node it ends on, \"to\"";
+      return false;
+    }
+    if (!onlyKnownKeys(drag, {"from", "to"}, error)) {
+      error = "\"drag\": " + error;
+      return false;
+    }
+    out.kind = ScenarioEvent::Kind::DRAG;
+    out.target = drag["from"].asString();
+    out.dropTarget = drag["to"].asString();
+    return true;
   }
   if (v.isMember("snapshot")) {
     if (!v["snapshot"].isString() || v["snapshot"].asString().empty()) {

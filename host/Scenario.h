@@ -10,14 +10,15 @@
 namespace host {
 
 struct ScenarioEvent {
-  enum class Kind { EVENT, TYPE, TAP, SNAPSHOT };
+  enum class Kind { EVENT, TYPE, TAP, DRAG, SNAPSHOT };
   Kind kind = Kind::EVENT;
   int id = 0;
   bool hasText = false;
   std::string text;  // the event's text, or the text typed
   bool pack = false;
-  std::string target;  // the field typed into, the node tapped or the snapshot's label
-  double at = 0.0;     // for timed steps: when; for replies: the delay after the command
+  std::string target;      // the field typed into, the node tapped or dragged, or the snapshot's label
+  std::string dropTarget;  // the node a drag ends on
+  double at = 0.0;         // for timed steps: when; for replies: the delay after the command
 };
 
 struct ScenarioReply {

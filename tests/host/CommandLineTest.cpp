@@ -190,10 +190,12 @@ TEST_F(CommandRunTest, FailuresAreNamedOnStderrWithExitOneAlsoWhenQuiet) {
 
 TEST_F(CommandRunTest, AStepThatCannotBeDoneFailsTheRunAndSaysWhich) {
   const std::string path = scenarioFile(R"({"duration": 0.5, "steps": [
-      {"at": 0.1, "tap": "Nowhere"}, {"at": 0.2, "type": {"field": "No field", "text": "x"}}]})");
+      {"at": 0.1, "tap": "Nowhere"}, {"at": 0.2, "type": {"field": "No field", "text": "x"}},
+      {"at": 0.3, "drag": {"from": "No card", "to": "Nowhere"}}]})");
   EXPECT_EQ(run({path, "--quiet", "--snapshots", (dir / "pics").string()}), host::EXIT_FAILED);
   EXPECT_THAT(err, HasSubstr("host: tap: nothing named \"Nowhere\" on screen LoadingScene"));
   EXPECT_THAT(err, HasSubstr("host: type: no edit box \"No field\" on screen LoadingScene"));
+  EXPECT_THAT(err, HasSubstr("host: drag: nothing named \"No card\" on screen LoadingScene"));
   // Not quiet: the trace on stdout says it, line by line, and names the screen at the end.
   EXPECT_EQ(
       run({path, "--engine-log", (dir / "engine.log").string(), "--snapshots", (dir / "pics").string()}),

@@ -146,6 +146,12 @@ TEST_F(ScenarioRunTest, InputStepsAndRoutesAreChecked) {
       {R"({"steps": [{"at": 1, "tap": ""}]})", "step 1: \"tap\" must name a node"},
       {R"({"steps": [{"at": 1, "type": {"field": "x"}}]})",
        "step 1: \"type\" needs a \"field\" and a \"text\""},
+      {R"({"steps": [{"at": 1, "drag": {"from": "card_1"}}]})",
+       "step 1: \"drag\" needs the node it starts \"from\" and the node it ends on, \"to\""},
+      {R"({"steps": [{"at": 1, "drag": {"from": "a", "to": "b", "by": 2}}]})",
+       "step 1: \"drag\": unknown key \"by\""},
+      {R"({"steps": [{"at": 1, "drag": {"from": "a", "to": "b"}, "tap": "c"}]})",
+       "step 1: a timed step takes one of \"event\", \"type\", \"tap\", \"drag\" and \"snapshot\""},
       {R"({"steps": [{"at": -1, "tap": "x"}]})", "step 1: \"at\" must be a number of seconds from 0 to 3600"},
       {R"({"steps": [{"at": 1, "event": 5, "pack": 1}]})", "step 1: \"pack\" must be true or false"},
       {R"({"steps": [{"at": 1, "event": 5, "text": "a", "json": 1}]})",
@@ -169,6 +175,18 @@ TEST_F(ScenarioRunTest, InputStepsAndRoutesAreChecked) {
   EXPECT_EQ(scenario.timedEvents[0].kind, host::ScenarioEvent::Kind::TYPE);
   EXPECT_EQ(scenario.timedEvents[0].target, "Mật khẩu");
   EXPECT_EQ(scenario.timedEvents[1].kind, host::ScenarioEvent::Kind::TAP);
+}
+
+TEST_F(ScenarioRunTest, ADragNamesWhereItStartsAndWhereItEnds) {
+  host::Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(host::parseScenario(R"({"steps": [{"at": 3, "drag": {"from": "card_26", "to": "card_30"}}]})",
+                                  scenario, error))
+      << error;
+  ASSERT_EQ(scenario.timedEvents.size(), 1u);
+  EXPECT_EQ(scenario.timedEvents[0].kind, host::ScenarioEvent::Kind::DRAG);
+  EXPECT_EQ(scenario.timedEvents[0].target, "card_26");
+  EXPECT_EQ(scenario.timedEvents[0].dropTarget, "card_30");
 }
 
 }  // namespace

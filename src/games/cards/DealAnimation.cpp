@@ -51,6 +51,7 @@ void DealAnimation::start(const DealPlan& plan, std::function<void()> onLanded) 
   std::vector<bool> dealtTo(plan.badges.size(), false);
   int seat = plan.firstSeat;
   size_t handIndex = 0;
+  std::vector<int> dealtCount;
   for (int k = 0; k < steps; ++k) {
     engine::Sprite* card = spriteOrEmpty(kCardBack);
     card->setScale(widthScale(card, plan.cardWidth));
@@ -58,7 +59,15 @@ void DealAnimation::start(const DealPlan& plan, std::function<void()> onLanded) 
     host->addChild(card, Z_FLYING_CARD);
     flying.emplace_back(card);
     const float wait = static_cast<float>(k) * kStep;
-    if (seat != 0) {
+    if (plan.flight) {
+      if (seat >= 0 && static_cast<size_t>(seat) >= dealtCount.size())
+        dealtCount.resize(static_cast<size_t>(seat) + 1, 0);
+      const int cardOfSeat = seat >= 0 ? dealtCount[static_cast<size_t>(seat)]++ : 0;
+      engine::FiniteTimeAction* way = plan.flight(seat, cardOfSeat, card);
+      card->runAction(
+          way ? engine::Sequence::create(engine::DelayTime::create(wait), way, engine::RemoveSelf::create())
+              : engine::Sequence::create(engine::DelayTime::create(wait), engine::RemoveSelf::create()));
+    } else if (seat != 0) {
       HiddenCardSprite* badge = seat > 0 && static_cast<size_t>(seat) < plan.badges.size()
                                     ? plan.badges[static_cast<size_t>(seat)]
                                     : nullptr;

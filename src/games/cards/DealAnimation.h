@@ -10,6 +10,10 @@
 #include "engine/Sprite.h"
 #include "engine/Types.h"
 
+namespace engine {
+class FiniteTimeAction;
+}
+
 namespace cards {
 
 class HiddenCardSprite;
@@ -27,6 +31,10 @@ struct DealPlan {
   // Where the local seat's j-th card lands (none: it stays at the deck) and its width there.
   std::vector<engine::Vec2> handSlots;
   float handWidth = 0;
+  // A game whose cards land elsewhere gives each card's way itself: the actions that follow
+  // the card's wait, for the seat and the card's number at that seat (0, 1, ...). The card
+  // is removed after them; the badges and hand slots are then not used.
+  std::function<engine::FiniteTimeAction*(int seat, int cardOfSeat, engine::Sprite* card)> flight;
 };
 
 class DealAnimation {

@@ -51,6 +51,8 @@ MBCardSprite* MBCardSprite::create(const Card& card) {
     return nullptr;
   }
   sprite->card_ = std::make_unique<Card>(card.getCardId());
+  // Named after its card: where a finger (or a scripted drag) finds it.
+  sprite->setName("card_" + std::to_string(card.getCardId()));
   sprite->autorelease();
   return sprite;
 }
@@ -100,6 +102,7 @@ bool MBPlayingLayer::initGUIs(const CardList& dealt) {
   // On the line between the bottom and middle rows, the two rows it swaps.
   swapButton_ = picture("btn_mb_swap.png");
   if (!swapButton_) return false;
+  swapButton_->setName("rowSwap");
   swapButton_->setScale(scale);
   swapButton_->setPosition(left / 2, bottom + cellSize_.height);
   addChild(swapButton_, CONTROL_Z);

@@ -1,5 +1,6 @@
 #include "games/tienlen/PrivateCardManager.h"
 
+#include "games/cards/HandRow.h"
 #include "games/tienlen/CardManager.h"
 
 namespace TienLenMienNam {
@@ -8,9 +9,7 @@ PrivateCardManager::PrivateCardManager() : cards::PrivateHand(SLOT_COUNT) {}
 
 engine::Vec2 PrivateCardManager::getSlotPosition(int index, const engine::Size& visible, float openCardWidth,
                                                  float contentScale) {
-  const float start = visible.width / visible.height > 1.45f ? 0.255f : 0.2727f;
-  return {visible.width * start + static_cast<float>(index) * openCardWidth * 0.5f * contentScale,
-          visible.height * 0.1215f};
+  return cards::handSlotPosition(index, visible, openCardWidth, contentScale);
 }
 
 bool PrivateCardManager::checkPrivateCardCanAttack(const CardList& table, int tableType) const {

@@ -16,6 +16,7 @@
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/PlayedCards.h"
+#include "games/cards/RoomTable.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
@@ -167,13 +168,7 @@ void TLMNRoomScene::onReceivedPrivateCards(const char* text) {
   hideActionButtons();
   privateCardManager->deselectAllCards();
   playDeliveringInitCardEffect();
-  const int active = cardManager->getTotalActiveUsers();
-  const cards::RoomValues& values = skeleton.join.room;
-  const std::string action =
-      format("%s_%i", skeleton.join.moneyType == 1 ? "VIP" : "Basic", static_cast<int>(values.price));
-  NativeHelper::sendGoogleAnalyticsEvent("TLMNRoomScene", action.c_str(),
-                                         format("Players_%i", active).c_str(), 1);
-  NativeHelper::sendGoogleAnalyticsEvent("TLMNRoomScene", action.c_str(), "ActivePlayer", active);
+  cards::sendDealAnalytics("TLMNRoomScene", skeleton.join, cardManager->getTotalActiveUsers());
 }
 
 void TLMNRoomScene::onRestartNewGame() {
@@ -251,11 +246,8 @@ void TLMNRoomScene::onFinishEditChatMessage(const char* text) {
 void TLMNRoomScene::updateDisplayBoardGameData() {
   const int state = cardManager->getState();
   if (state == 0) {
-    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-    if (mine >= 0) {
-      const bool owner = playerManager->getListPlayers()[static_cast<size_t>(mine)]->isRoomOwner();
-      skeleton.start.update(owner, playerManager->getTotalUsers(), cardManager->getCountDownTime());
-    }
+    cards::showWaitingStatus(skeleton.start, skeleton.seats, *playerManager, myPlayerId(),
+                             cardManager->getCountDownTime());
     skeleton.seats.finishResults();
     return;
   }

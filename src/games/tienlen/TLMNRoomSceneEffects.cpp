@@ -11,6 +11,7 @@
 #include "framework/widgets/EffectSprite.h"
 #include "games/cards/PlayedCards.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/RoomTable.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
@@ -236,15 +237,7 @@ void TLMNRoomScene::displayMoneyChange(int seat, float delay) {
   if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
   if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
   if (seat == 0) {
-    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-    PublicUserProfile* profile = getPublicUserProfile();
-    if (mine >= 0 && profile) {
-      PublicUserProfile* shown = playerManager->getListPlayers()[static_cast<size_t>(mine)]->getUserProfile();
-      if (shown) {
-        profile->setCurrentMoney(MONEY_TYPE_ZUBO, shown->getTotalZubo());
-        profile->setCurrentMoney(MONEY_TYPE_CHIP, shown->getTotalChip());
-      }
-    }
+    cards::storeMyShownMoney(skeleton.seats, *playerManager, myPlayerId(), getPublicUserProfile());
     updateMyMoneyForTaiXiuGame();
   }
   const engine::Size win = engine::Director::getInstance()->getWinSize();

@@ -4,9 +4,9 @@
 #include "core/StringUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/Scale9Sprite.h"
 #include "framework/GameBaseLayer.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/RoomTable.h"
 #include "games/tienlen/CommonConstant.h"
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/TLMNButtonSprite.h"
@@ -32,10 +32,6 @@ engine::Size scale(const engine::Size& size, float factor) {
   return {size.width * factor, size.height * factor};
 }
 
-// The seats' places on the window: the local player bottom left, then right, top, left.
-const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
-    {0.1328f, 0.1295f}, {0.936f, 0.6066f}, {0.5688f, 0.8677f}, {0.0657f, 0.6086f}};
-
 }  // namespace
 
 void TLMNRoomScene::setCardMetrics() {
@@ -51,33 +47,7 @@ void TLMNRoomScene::setCardMetrics() {
 }
 
 void TLMNRoomScene::createGUI() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-  const engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
-
-  engine::Sprite* background =
-      spriteOrEmpty(skeleton.join.moneyType == 1 ? "TaLa_Bg_Vip.png" : "TaLa_Bg_Normal.png");
-  const engine::Size picture = background->getContentSize();
-  if (picture.width > 0 && picture.height > 0)
-    background->setScale(visible.width / picture.width, visible.height / picture.height);
-  background->setPosition(centre);
-  addChild(background, -1);
-
-  engine::ui::Scale9Sprite* table =
-      engine::ui::Scale9Sprite::createWithSpriteFrameName("table_rectangle.png");
-  if (!table) table = engine::ui::Scale9Sprite::create();
-  table->setContentSize(engine::Size(827, 511));
-  table->setScale(scaled);
-  table->setPosition(origin.x + 0.5f * visible.width, origin.y + 0.55f * visible.height);
-  addChild(table, -1);
-
-  engine::Sprite* mark = spriteOrEmpty("table_tlmn_icon.png");
-  mark->setScale(scaled);
-  mark->setPosition(centre);
-  addChild(mark, -1);
-
+  cards::buildTable(this, skeleton.join.moneyType, "table_tlmn_icon.png");
   createListPlayerOnBoard();
   createCardSet();
   skeleton.buildStartWidgets(this);
@@ -91,7 +61,7 @@ void TLMNRoomScene::createListPlayerOnBoard() {
   for (int i = 0; i < CommonConstant::MAX_PLAYER; ++i) {
     PlayerInfoSprite* widget = PlayerInfoSprite::create(skeleton.join.room, i);
     widget->setScale(scaled);
-    widget->setPosition(kSeatPlaces[i].x * win.width, kSeatPlaces[i].y * win.height);
+    widget->setPosition(cards::seatPlace(i).x * win.width, cards::seatPlace(i).y * win.height);
     widget->setVisible(false);
     addChild(widget, 1);
     seatWidgets.push_back(widget);

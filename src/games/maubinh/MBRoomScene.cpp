@@ -1,0 +1,372 @@
+#include "games/maubinh/MBRoomScene.h"
+
+#include "core/GameUtils.h"
+#include "core/GlobalConstant.h"
+#include "core/NativeHelper.h"
+#include "engine/Log.h"
+#include "framework/widgets/PlayerProfileLayer.h"
+#include "framework/widgets/PublicChatMessage.h"
+#include "games/cards/RoomTable.h"
+#include "games/maubinh/CommonConstant.h"
+#include "games/maubinh/MBSmallCardSetNode.h"
+#include "games/maubinh/PlayerInfoSprite.h"
+#include "model/PlayerInfo.h"
+#include "model/PlayerManager.h"
+#include "model/PublicUserProfile.h"
+
+namespace MauBinh {
+
+// ---- creation
+
+engine::Scene* MBRoomScene::createScene(const std::string& roomJson) {
+  MBRoomScene* room = create(roomJson);
+  if (!room) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(room);
+  return scene;
+}
+
+MBRoomScene* MBRoomScene::create(const std::string& roomJson) {
+  auto* room = new MBRoomScene();
+  if (!room->init(roomJson)) {
+    delete room;
+    return nullptr;
+  }
+  room->autorelease();
+  return room;
+}
+
+RoomEntry MBRoomScene::roomEntry() {
+  return RoomEntry::of<MBRoomScene>(PING_COMMAND, false, false);
+}
+
+MBRoomScene::~MBRoomScene() {
+  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  skeleton.deal.stopSound();
+  delete privateCardManager;
+  delete cardManager;
+  delete playerManager;
+}
+
+bool MBRoomScene::init(const std::string& roomJson) {
+  if (!GameBaseLayer::init()) return false;
+  started = false;
+  playerManager = new PlayerManager();
+  cardManager = new CardManager();
+  privateCardManager = new PrivateCardManager();
+  privateCardManager->setErrorReporter(
+      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
+  // Without its configuration the room has no prices to play for. The header stands either
+  // way, so a later exit answer still has its button.
+  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
+    showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  setCardMetrics();
+  createGUI();
+  createTouchListener();
+  return true;
+}
+
+void MBRoomScene::onEnter() {
+  GameBaseLayer::onEnter();
+  GlobalConstant::curGameLayer = this;
+}
+
+void MBRoomScene::onExit() {
+  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  skeleton.leave();
+  GameBaseLayer::onExit();
+}
+
+void MBRoomScene::onEnterTransitionDidFinish() {
+  GameBaseLayer::onEnterTransitionDidFinish();
+  logStep("onEnterTransitionDidFinish");
+  scheduleSendPingPackageToRoom();
+  NativeHelper::updateTrackingScreenViewName("MBRoomScene");
+}
+
+void MBRoomScene::onExitTransitionDidStart() {
+  GameBaseLayer::onExitTransitionDidStart();
+  skeleton.deal.stopSound();
+}
+
+// ---- small helpers
+
+int64_t MBRoomScene::myPlayerId() const {
+  PublicUserProfile* me = getPublicUserProfile();
+  return me ? me->getPlayerId() : 0;
+}
+
+void MBRoomScene::hidePlayButtons() {
+  playButton->setVisible(false);
+  passButton->setVisible(false);
+}
+
+void MBRoomScene::hideActionButtons() {
+  hidePlayButtons();
+  reorderButton->setVisible(false);
+}
+
+// ---- game events
+
+void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
+  std::string json;
+  const bool unpacked = GameUtils::unpackPayload(text, json);
+  engine::log("MBRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
+  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
+    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
+    return;
+  }
+  // The new list replaced the records the widgets showed: they take its entries first.
+  skeleton.seats.bind(*playerManager);
+  // The room's list always seats the local player: one without is not this room's list.
+  if (skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0)
+    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
+}
+
+void MBRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
+  std::string json;
+  const bool unpacked = GameUtils::unpackPayload(text, json);
+  engine::log("MBRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
+  if (!unpacked || !cardManager->reSynchronize(json, myPlayerId())) {
+    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+    return;
+  }
+  updateDisplayBoardGameData();
+}
+
+void MBRoomScene::onReceivedPrivateCards(const char* text) {
+  engine::log("MBRoomScene::onReceivedPrivateCards\n%s", text ? text : "");
+  if (!privateCardManager->reSynchronize(text)) return;
+  if (!privateCardManager->isInitState()) return;
+  // The deal.
+  resetAllPlayerInfoSprite();
+  hideActionButtons();
+  privateCardManager->deselectAllCards();
+  playDeliveringInitCardEffect();
+  cards::sendDealAnalytics("MBRoomScene", skeleton.join, cardManager->getTotalActiveUsers());
+}
+
+void MBRoomScene::onRestartNewGame() {
+  engine::log("MBRoomScene::onRestartNewGame");
+  started = false;
+  // The arrangement of the finished hand goes with it, so the room's buttons answer again.
+  closePlayingLayer();
+  for (MBSmallCardSetNode* grid : smallCardSets) grid->setVisible(false);
+  mySmallCardSet->setVisible(false);
+  privateCardManager->resetAllData();
+  skeleton.restart();
+  deck->setVisible(false);
+  hideActionButtons();
+  privateCardManager->deselectAllCards();
+  updatePlayerProgress();
+}
+
+void MBRoomScene::onReceivedPublicMessage(const char* text) {
+  skeleton.seats.routeChat(text, *playerManager);
+}
+
+bool MBRoomScene::onReceivedRegisterExit(const char* text) {
+  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
+  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
+  return registered;
+}
+
+void MBRoomScene::refreshMoney() {
+  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
+}
+
+void MBRoomScene::onChangePublicProfileInfo(const char* text) {
+  GameBaseLayer::onChangePublicProfileInfo(text);
+  refreshMoney();
+  updateMyMoneyForTaiXiuGame();
+}
+
+// ---- chat
+
+void MBRoomScene::onSelectEmotion(int emotionId) {
+  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
+}
+
+void MBRoomScene::onFinishEditChatMessage(const char* text) {
+  PublicChatMessage::sendText(text ? text : "", myPlayerId());
+}
+
+// ---- board update
+
+void MBRoomScene::updateDisplayBoardGameData() {
+  const int state = cardManager->getState();
+  if (state == 0) {
+    cards::showWaitingStatus(skeleton.start, skeleton.seats, *playerManager, myPlayerId(),
+                             cardManager->getCountDownTime());
+    skeleton.seats.finishResults();
+    return;
+  }
+  if (state != 1) return;
+  if (cardManager->isReconnect()) updateReconnectState();
+  if (!started) {
+    // The first board of a game only marks the start.
+    started = true;
+    skeleton.start.hide();
+    return;
+  }
+  const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
+  const bool perfect = cardManager->isPerfectEnding();
+  for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {
+    if (seats[i]->isHoldingUser()) continue;
+    // A special hand wins at once: its money shows after the deal has had its time.
+    const float delay = perfect ? (privateCardManager->isInitState() ? 5.f : 1.f) : 0.2f;
+    displayMoneyChange(static_cast<int>(i), delay);
+    if (i != 0) continue;
+    hideActionButtons();
+    privateCardManager->deselectAllCards();
+    if (!(perfect && isDealing())) updatePlayerProgress();
+  }
+}
+
+void MBRoomScene::updatePlayerProgress() {
+  const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
+  for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {
+    const PlayerCard* seat = seats[i];
+    if (seat->isHoldingUser()) continue;
+    if (i != 0) {
+      seatWidgets[i]->displayForPlayerCard(seat, nullptr);
+      continue;
+    }
+    seatWidgets[0]->displayForPlayerCard(seat, [this] { finishActionProgressTimer(); });
+    updateButtonState();
+  }
+}
+
+// ---- reconnect and buttons
+
+void MBRoomScene::updateReconnectState() {
+  started = true;
+  skeleton.start.hide();
+  const PlayerCard* mine = cardManager->getMyPlayCard();
+  reorderButton->setVisible(!(mine && mine->isSpectator()));
+  deck->setVisible(false);
+  updateButtonState();
+  // The other players hold their hands: their grids stand, their backs stay hidden.
+  const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
+  for (size_t i = 1; i < seats.size() && i < smallCardSets.size(); ++i)
+    if (seats[i]->isActiveUser()) smallCardSets[i]->setVisible(true);
+  rePresentLastestPlayingCards(cardManager->getListLatestPlayingCards());
+  updatePlayerProgress();
+  privateCardManager->reOrderCard();
+}
+
+void MBRoomScene::updateButtonState() {
+  const int state = cardManager->getState();
+  if (state == 0) {
+    hideActionButtons();
+    return;
+  }
+  if (state != 1) return;
+  // On the local player's turn with time left the buttons stay as they are; play and pass
+  // never show in this game.
+  if (cardManager->isMyTurnAndNotTimeOut()) return;
+  const PlayerCard* mine = cardManager->getMyPlayCard();
+  if (mine && mine->isSpectator()) {
+    reorderButton->setVisible(false);
+  } else {
+    reorderButton->setVisible(true);
+    hidePlayButtons();
+  }
+}
+
+// ---- commands
+
+void MBRoomScene::buttonBackClicked() {
+  skeleton.exit.press();
+}
+
+void MBRoomScene::buttonMessageClicked() {
+  skeleton.header.openChat();
+}
+
+void MBRoomScene::buttonStartClicked() {
+  skeleton.start.press();
+}
+
+void MBRoomScene::buttonReOrderClicked() {
+  GameUtils::playSoundEffect(SFX_SHUFFLING_CARD);
+  privateCardManager->changeOrderCard();
+}
+
+void MBRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
+  if (!profile) return;
+  if (engine::Node* card = PlayerProfileLayer::create(profile)) addChild(card, Z_PROFILE);
+}
+
+void MBRoomScene::buttonPrivateCardClicked(int slotIndex) {
+  if (!cardManager->isCanSelectCard()) return;
+  privateCardManager->doClickOnPrivateCard(slotIndex, cardManager->isMultipleSelectCards());
+}
+
+// ---- touches
+
+bool MBRoomScene::acceptsTouches() const {
+  // The arrangement overlay takes every touch while it is open.
+  return !skeleton.table.isBusy() && !playingLayer;
+}
+
+int MBRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
+  for (size_t i = 0; i < handSlots.size(); ++i)
+    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
+  return -1;
+}
+
+engine::Node* MBRoomScene::getTouchSprite(const engine::Vec2& point) const {
+  for (engine::Node* button : registeredButtons) {
+    if (!button) continue;
+    if (!GameUtils::isTouchOnMe(point, button, 1.f, 1.f)) continue;
+    if (auto* labelled = dynamic_cast<MBButtonSprite*>(button))
+      if (!labelled->isEnable()) return nullptr;
+    return button;
+  }
+  if (cardManager->getState() == 1 && GameUtils::isTouchOnMe(point, reorderButton, 1.f, 1.f))
+    return reorderButton;
+  if (cardManager->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f))
+    return playButton;
+  const int slot = privateCardManager->getTouchPrivateCard([&](int index) {
+    return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
+  });
+  if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
+  for (PlayerInfoSprite* widget : seatWidgets)
+    if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
+  return nullptr;
+}
+
+void MBRoomScene::dispatchTouch(engine::Node* node) {
+  if (node == getBackButton()) {
+    GameUtils::playSoundEffect(SFX_BACK);
+    buttonBackClicked();
+  } else if (node == getChatButton()) {
+    buttonMessageClicked();
+  } else if (node == getStartButton()) {
+    buttonStartClicked();
+  } else if (node == reorderButton) {
+    buttonReOrderClicked();
+  } else if (node == playButton) {
+    buttonPlayClicked();
+  } else if (node == passButton) {
+    buttonIgnoreClicked();
+  } else if (auto* widget = dynamic_cast<PlayerInfoSprite*>(node)) {
+    buttonAvatarClicked(widget);
+  } else {
+    const int slot = handSlotOfSprite(node);
+    if (slot >= 0) buttonPrivateCardClicked(slot);
+  }
+}
+
+void MBRoomScene::resetAllPlayerInfoSprite() {
+  skeleton.seats.resetAll();
+}
+
+void MBRoomScene::finishActionProgressTimer() {
+  hidePlayButtons();
+}
+
+}  // namespace MauBinh

@@ -1,0 +1,180 @@
+#pragma once
+// The room of one Mậu Binh table (game type 3, four seats). It turns the room's game events
+// into its board, seat and hand records and drives the waiting state with its count-down,
+// the deal of thirteen cards to every active seat into the small 5/5/3 grids beside the
+// seats, and the arrangement overlay on which the local player then lays out the hand. It
+// sends the start command, the exit registration and chat, but no plays and no
+// arrangement: the server deals, judges the hands and settles the money. It carries no Tài
+// Xỉu icon and stays connected while the app is in the background.
+//
+// What every card room repeats (header, chat, exit registration, start widgets, seat
+// binding, the cards on the table, the deal, the touches) is the skeleton member.
+//
+// Sources: MBRoomScene.cpp (entry, events, state machine, commands, touches),
+// MBRoomSceneGui.cpp (layout of the table), MBRoomSceneDeal.cpp (the deal, the overlay,
+// the table's cards and the money labels).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/EventListenerTouch.h"
+#include "engine/Label.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "framework/GameBaseLayer.h"
+#include "framework/RoomRegistry.h"
+#include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomSkeleton.h"
+#include "games/maubinh/CardManager.h"
+#include "games/maubinh/MBPlayingLayer.h"
+#include "games/maubinh/OpenCardNode.h"
+#include "games/maubinh/PrivateCardManager.h"
+
+class PlayerManager;
+
+namespace MauBinh {
+
+class MBMySmallCardSetNode;
+class MBSmallCardSetNode;
+class PlayerInfoSprite;
+
+class MBRoomScene : public GameBaseLayer, public ChatDelegate {
+ public:
+  static constexpr int Z_CHAT_PANEL = 5;
+  static constexpr int Z_PROFILE = 9;
+  static constexpr int Z_PLAYING_LAYER = 2;
+  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+  static constexpr const char* COMMAND_PREFIX = "mb.";
+  static constexpr const char* PING_COMMAND = "mb.ping";
+
+  // The room of the room-join text inside a new scene; null when the room cannot be built.
+  static engine::Scene* createScene(const std::string& roomJson);
+  static MBRoomScene* create(const std::string& roomJson);
+  // The room's entry of the room registry (game type 3): no Tài Xỉu icon, connected in the
+  // background.
+  static RoomEntry roomEntry();
+  const char* typeName() const override { return "MBRoomScene"; }
+
+  // ---- events
+  void onChangePublicProfileInfo(const char* text) override;
+  void onUpdateGameRoomVariableListPlayer(const char* text) override;
+  void onUpdateGameRoomVariableBoardData(const char* text) override;
+  void onReceivedPrivateCards(const char* text) override;
+  void onRestartNewGame() override;
+  void onReceivedPublicMessage(const char* text) override;
+  bool onReceivedRegisterExit(const char* text) override;
+  // What the chat panel reports.
+  void onSelectEmotion(int emotionId) override;
+  void onFinishEditChatMessage(const char* text) override;
+
+  // ---- buttons
+  void buttonBackClicked();
+  void buttonMessageClicked();
+  void buttonStartClicked();
+  void buttonReOrderClicked();
+  // A Mậu Binh hand is never played card by card: play and pass do nothing.
+  void buttonPlayClicked() {}
+  void buttonIgnoreClicked() {}
+  void buttonAvatarClicked(PlayerInfoSprite* seat);
+  void buttonPrivateCardClicked(int slotIndex);
+  // The node a touch at point acts on, or null.
+  engine::Node* getTouchSprite(const engine::Vec2& point) const;
+
+  // ---- what the room shows (tests, host)
+  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
+  PlayerManager* getPlayerManager() const { return playerManager; }
+  CardManager* getCardManager() const { return cardManager; }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
+  MBSmallCardSetNode* getSmallCardSet(int seat) const { return smallCardSets.at(static_cast<size_t>(seat)); }
+  MBMySmallCardSetNode* getMySmallCardSet() const { return mySmallCardSet; }
+  // The arrangement overlay of the last deal while it is open; null otherwise.
+  MBPlayingLayer* getPlayingLayer() const { return playingLayer.get(); }
+  OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
+  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
+  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
+  engine::Sprite* getReorderButton() const { return reorderButton; }
+  MBButtonSprite* getPassButton() const { return passButton; }
+  MBButtonSprite* getPlayButton() const { return playButton; }
+  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
+  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
+  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
+  engine::Sprite* getDeck() const { return deck; }
+  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
+  const std::vector<engine::RefPtr<engine::Sprite>>& getTableCards() const {
+    return skeleton.table.getCurrentRound();
+  }
+  int getCountDown() const { return skeleton.start.getCountDown(); }
+  bool isStarted() const { return started; }
+  bool isDealing() const { return skeleton.deal.isRunning(); }
+  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
+  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
+  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
+
+ protected:
+  MBRoomScene() = default;
+  ~MBRoomScene() override;
+
+  // The base's init() is kept beside init(roomJson), not hidden by it.
+  using GameBaseLayer::init;
+  bool init(const std::string& roomJson);
+  void onEnter() override;
+  void onExit() override;
+  void onEnterTransitionDidFinish() override;
+  void onExitTransitionDidStart() override;
+
+ private:
+  // ---- entry and layout (MBRoomSceneGui.cpp)
+  static void setCardMetrics();
+  void createGUI();
+  void createListPlayerOnBoard();
+  void createCardSet();
+  void createHand();
+  void createTouchListener();
+
+  // ---- the state machine (MBRoomScene.cpp)
+  int64_t myPlayerId() const;
+  void updateDisplayBoardGameData();
+  void updateReconnectState();
+  void updateButtonState();
+  void updatePlayerProgress();
+  void refreshMoney();
+  void hidePlayButtons();
+  void hideActionButtons();
+  void dispatchTouch(engine::Node* node);
+  int handSlotOfSprite(const engine::Node* sprite) const;
+  bool acceptsTouches() const;
+
+  // ---- the deal, the overlay and the table (MBRoomSceneDeal.cpp)
+  void playDeliveringInitCardEffect();
+  void finishDeliveringInitCardEffect(bool localDealtIn);
+  engine::FiniteTimeAction* dealFlight(int seat, int cardOfSeat, engine::Sprite* card);
+  void openPlayingLayer();
+  void closePlayingLayer();
+  void rePresentLastestPlayingCards(const CardList& cards);
+  void displayMoneyChange(int seat, float delay);
+  void resetAllPlayerInfoSprite();
+  void finishActionProgressTimer();
+
+  // ---- state
+  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
+  PlayerManager* playerManager = nullptr;
+  CardManager* cardManager = nullptr;
+  PrivateCardManager* privateCardManager = nullptr;
+  bool started = false;
+  engine::RefPtr<MBPlayingLayer> playingLayer;  // a child while open
+
+  // ---- widgets (children of the room)
+  std::vector<PlayerInfoSprite*> seatWidgets;
+  std::vector<MBSmallCardSetNode*> smallCardSets;  // seat 0's stays hidden
+  MBMySmallCardSetNode* mySmallCardSet = nullptr;
+  std::vector<OpenCardNode*> handSlots;
+  std::vector<engine::Node*> registeredButtons;
+  engine::Sprite* reorderButton = nullptr;
+  MBButtonSprite* passButton = nullptr;
+  MBButtonSprite* playButton = nullptr;
+  engine::Sprite* deck = nullptr;
+};
+
+}  // namespace MauBinh
