@@ -9,16 +9,6 @@ bool WinCardSet::isHaveScoreCard() const {
                      [](const Card* card) { return card->isScoreCard(); });
 }
 
-bool WinCardSet::isSameValue() const {
-  return listCards.size() >= 2 && listCards[0]->getCardNumber() == listCards[1]->getCardNumber();
-}
-
-int WinCardSet::getTotalScore() const {
-  int total = 0;
-  for (const Card* card : listCards) total += card->getCardNumber();
-  return total;
-}
-
 bool WinCardSet::checkHaveVisitedNode() const {
   return std::any_of(listCards.begin(), listCards.end(), [](const Card* card) { return card->isVisited(); });
 }

@@ -17,8 +17,14 @@ class WinCardSet {
   const CardList& getListCards() const { return listCards; }
   bool isHaveScoreCard() const;
   // A same-number phỏm: its first two cards have the same number.
-  bool isSameValue() const;
-  int getTotalScore() const;
+  bool isSameValue() const {
+    return listCards.size() >= 2 && listCards[0]->getCardNumber() == listCards[1]->getCardNumber();
+  }
+  int getTotalScore() const {
+    int total = 0;
+    for (const Card* card : listCards) total += card->getCardNumber();
+    return total;
+  }
   // Whether some card of the phỏm carries the search's scratch mark.
   bool checkHaveVisitedNode() const;
   void flagVisitedStateForAllNode(bool visited) const;

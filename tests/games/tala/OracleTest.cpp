@@ -1,12 +1,13 @@
 // The searches against the brute-force references: the best phỏm combination of a hand
-// against every partition of it, the eat and lay-down checks against the same partitions,
-// and the suggested sendings against every way of sending the hand's cards.
+// against every partition of it and against its choice followed step by step, the eat and lay-down checks
+// against the same partitions, and the suggested sendings against every way of sending the hand's cards.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "LiteralSearch.h"
 #include "RandomHands.h"
 #include "TaLaCardText.h"
 #include "TaLaOracle.h"
@@ -34,7 +35,18 @@ talaoracle::Score scoreOf(const WinCardSetList& sets) {
 void checkHand(const CardList& hand) {
   const std::string where = "hand " + names(hand);
   const CardList eaten = PhomSearch::getListScoreCard(hand);
-  const WinCardSetList best = PhomSearch::getBestWinCards(PhomSearch::findListAllWinCards(hand), eaten);
+  const WinCardSetList candidates = PhomSearch::findListAllWinCards(hand);
+  const WinCardSetList best = PhomSearch::getBestWinCards(candidates, eaten);
+
+  // Exactly the step-by-step choice: the same phỏm in the same order, ties included.
+  talaliteral::Sets candidateLists, chosen;
+  for (const WinCardSet& set : candidates) candidateLists.push_back(set.getListCards());
+  for (const WinCardSet& set : best) chosen.push_back(set.getListCards());
+  const talaliteral::Sets literal = talaliteral::bestCombination(candidateLists, eaten);
+  std::string literalNames;
+  for (const CardList& set : literal) literalNames += (literalNames.empty() ? "[" : " [") + names(set) + "]";
+  EXPECT_EQ(chosen, literal) << setNames(best) << " step by step " << literalNames << " " << where;
+
   CardList used;
   for (const WinCardSet& set : best) {
     EXPECT_TRUE(talaoracle::isPhom(set.getListCards())) << setNames(best) << " " << where;
