@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+// After <cstdio>, whose size_t and FILE jpeglib.h uses.
 #include <jpeglib.h>
-#include <jerror.h>
 #include <png.h>
+
+// After jpeglib.h, whose types it reads.
+#include <jerror.h>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"

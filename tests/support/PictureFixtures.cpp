@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+
+// After <cstdio>, whose size_t and FILE jpeglib.h uses.
 #include <jpeglib.h>
 #include <png.h>
-#include <stdexcept>
 #include <zlib.h>
 
 namespace testing_support {
