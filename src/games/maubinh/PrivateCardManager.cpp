@@ -1,13 +1,11 @@
 #include "games/maubinh/PrivateCardManager.h"
 
+#include "games/cards/TapHint.h"
+
 namespace MauBinh {
 
 bool PrivateCardManager::checkSelectingCardCanAttack(const CardList& table, int tableType) const {
-  const CardList selected = getSelectedCards();
-  if (selected.empty()) return false;
-  const int type = getCardSetType(selected);
-  if (type == CARD_SET_NONE) return false;
-  return checkCanAttackListCards(table, tableType, selected, type);
+  return cards::checkSelectionCanAttack<PrivateCardManager>(getSelectedCards(), table, tableType);
 }
 
 }  // namespace MauBinh

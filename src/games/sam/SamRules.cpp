@@ -57,13 +57,15 @@ CARD_SET_TYPE SamRules::getCardSetType(CardList cards) {
   if (cards.empty()) return CARD_SET_NONE;
   if (cards.size() == 1) return CARD_SET_SINGLE;
   cards = sortByPower(cards);
-  const int number = cards.front()->getCardNumber();
-  const bool oneNumber = std::all_of(cards.begin(), cards.end(),
-                                     [&](const Card* card) { return card->getCardNumber() == number; });
-  if (oneNumber) {
-    if (cards.size() == 2) return CARD_SET_PAIR;
-    if (cards.size() == 3) return CARD_SET_TRIPLE;
-    if (cards.size() == 4) return CARD_SET_FOUR_OF_A_KIND;
+  switch (cards::sizeOfOneNumber(cards)) {
+    case 2:
+      return CARD_SET_PAIR;
+    case 3:
+      return CARD_SET_TRIPLE;
+    case 4:
+      return CARD_SET_FOUR_OF_A_KIND;
+    default:
+      break;
   }
   if (checkListIsASequence(cards)) return CARD_SET_SEQUENCE;
   return CARD_SET_NONE;
@@ -79,9 +81,8 @@ bool SamRules::comparePowerWithSameSizeListCardIgnoreType(CardList a, CardList b
 }
 
 bool SamRules::checkCanAttackListCards(CardList table, int tableType, CardList mine, int myType) {
-  if (mine.empty() || myType == CARD_SET_NONE) return false;
-  if (table.empty()) return tableType == CARD_SET_NONE;
-  if (tableType == CARD_SET_NONE) return false;
+  if (const std::optional<bool> preset = cards::presetBeatAnswer(table, tableType, mine, myType))
+    return *preset;
   table = sortByPower(table);
   mine = sortByPower(mine);
   if (myType == tableType && mine.size() == table.size())

@@ -21,13 +21,15 @@ CARD_SET_TYPE TienLenRules::getCardSetType(CardList cards) {
   if (cards.empty()) return CARD_SET_NONE;
   if (cards.size() == 1) return CARD_SET_SINGLE;
   cards = sortByPower(cards);
-  const int number = cards.front()->getCardNumber();
-  const bool oneNumber = std::all_of(cards.begin(), cards.end(),
-                                     [&](const Card* card) { return card->getCardNumber() == number; });
-  if (oneNumber) {
-    if (cards.size() == 2) return CARD_SET_PAIR;
-    if (cards.size() == 3) return CARD_SET_TRIPLE;
-    if (cards.size() == 4) return CARD_SET_FOUR_OF_A_KIND;
+  switch (cards::sizeOfOneNumber(cards)) {
+    case 2:
+      return CARD_SET_PAIR;
+    case 3:
+      return CARD_SET_TRIPLE;
+    case 4:
+      return CARD_SET_FOUR_OF_A_KIND;
+    default:
+      break;
   }
   if (checkListIsASequence(cards)) return CARD_SET_SEQUENCE;
   if (cards.size() == 6 && getNextSequencePair(cards, 3).size() == 6) return CARD_SET_THREE_PAIR_SEQUENCE;
@@ -41,9 +43,8 @@ bool TienLenRules::comparePowerWithSameSizeListCard(const CardList& a, const Car
 }
 
 bool TienLenRules::checkCanAttackListCards(CardList table, int tableType, CardList mine, int myType) {
-  if (mine.empty() || myType == CARD_SET_NONE) return false;
-  if (table.empty()) return tableType == CARD_SET_NONE;
-  if (tableType == CARD_SET_NONE) return false;
+  if (const std::optional<bool> preset = cards::presetBeatAnswer(table, tableType, mine, myType))
+    return *preset;
   table = sortByPower(table);
   mine = sortByPower(mine);
   if (myType == tableType && mine.size() == table.size()) return isStronger(mine.back(), table.back());
