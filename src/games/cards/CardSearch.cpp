@@ -10,21 +10,6 @@ CardList flattenSets(const std::vector<CardList>& sets) {
   return out;
 }
 
-std::optional<bool> presetBeatAnswer(const CardList& table, int tableType, const CardList& mine, int myType) {
-  if (mine.empty() || myType == 0) return false;
-  if (table.empty()) return tableType == 0;
-  if (tableType == 0) return false;
-  return std::nullopt;
-}
-
-size_t sizeOfOneNumber(const CardList& cards) {
-  if (cards.empty()) return 0;
-  const int number = cards.front()->getCardNumber();
-  for (const Card* card : cards)
-    if (card->getCardNumber() != number) return 0;
-  return cards.size();
-}
-
 CardList getListSameCards(int number, const CardList& cards) {
   CardList out;
   for (Card* card : cards)

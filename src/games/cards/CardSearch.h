@@ -6,7 +6,6 @@
 // functions: each works on its own copy and never changes the caller's list or the cards.
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "games/cards/CardList.h"
@@ -22,15 +21,6 @@ inline void noteStep(const StepLog& log, const char* label, const CardList& card
 
 // The cards of several sets, set after set.
 CardList flattenSets(const std::vector<CardList>& sets);
-
-// The beat test's answers that no game's rules change (type 0 is no set in every game): a
-// selection without a set beats nothing, an empty table without a type takes any set, and a
-// table without a type takes none. Empty when the game's rules must decide.
-std::optional<bool> presetBeatAnswer(const CardList& table, int tableType, const CardList& mine, int myType);
-
-// How many cards the list holds when they are all of one number (a pair, a triple, a four of
-// a kind); 0 for an empty list or mixed numbers.
-size_t sizeOfOneNumber(const CardList& cards);
 
 // The cards of that number, in list order.
 CardList getListSameCards(int number, const CardList& cards);

@@ -6,6 +6,14 @@
 
 namespace cards {
 
+CardList getHintTriple(const CardList& sortedHand, const CardList& table, Card* tapped) {
+  if (table.empty() || !isWeakerInPower(table.front(), tapped)) return {};
+  const CardList same = getListSameCards(tapped->getCardNumber(), sortedHand);
+  if (same.size() == 3) return same;
+  if (same.size() == 4) return tappedWithOthers(same, tapped, 2);
+  return {};
+}
+
 CardList getHintGreatestPowerGroup(const CardList& held, const CardList& tapped, const StepLog& log) {
   if (tapped.empty()) return {};
   CardList hand = sortByPower(held);

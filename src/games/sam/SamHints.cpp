@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/cards/GroupedOrder.h"
+#include "games/cards/PowerOrderHints.h"
 
 namespace Sam {
 
@@ -33,13 +34,8 @@ CardList SamHints::getHintAttackCard(const CardList& held, const CardList& table
       return cards::tappedWithOthers(same, tapped, 1);
     }
 
-    case CARD_SET_TRIPLE: {
-      if (!R::shortByPowerCardPriority(table.front(), tapped)) return {};
-      const CardList same = R::getListSameCards(tapped->getCardNumber(), hand);
-      if (same.size() == 3) return same;
-      if (same.size() == 4) return cards::tappedWithOthers(same, tapped, 2);
-      return {};
-    }
+    case CARD_SET_TRIPLE:
+      return cards::getHintTriple(hand, table, tapped);
 
     case CARD_SET_SEQUENCE: {
       CardList run = R::getMinAttackSequenceCards(table, hand, required, log);

@@ -54,19 +54,11 @@ void SamRules::orderSequence(CardList& cards) {
 // --- Sets ----------------------------------------------------------------------------------------
 
 CARD_SET_TYPE SamRules::getCardSetType(CardList cards) {
-  if (cards.empty()) return CARD_SET_NONE;
-  if (cards.size() == 1) return CARD_SET_SINGLE;
+  static constexpr cards::BasicSetTypes basicTypes{CARD_SET_NONE, CARD_SET_SINGLE, CARD_SET_PAIR,
+                                                   CARD_SET_TRIPLE, CARD_SET_FOUR_OF_A_KIND};
   cards = sortByPower(cards);
-  switch (cards::sizeOfOneNumber(cards)) {
-    case 2:
-      return CARD_SET_PAIR;
-    case 3:
-      return CARD_SET_TRIPLE;
-    case 4:
-      return CARD_SET_FOUR_OF_A_KIND;
-    default:
-      break;
-  }
+  if (const std::optional<int> basic = cards::basicSetType(cards, basicTypes))
+    return static_cast<CARD_SET_TYPE>(*basic);
   if (checkListIsASequence(cards)) return CARD_SET_SEQUENCE;
   return CARD_SET_NONE;
 }

@@ -8,6 +8,7 @@
 // in two orders, the comparison by number and the beat test are this game's.
 #include <vector>
 
+#include "games/cards/BasicSets.h"
 #include "games/cards/CardList.h"
 #include "games/cards/CardSearch.h"
 #include "games/cards/PowerOrder.h"

@@ -54,13 +54,8 @@ CardList TienLenHints::getHintAttackCard(const CardList& held, const CardList& t
       return found;
     }
 
-    case CARD_SET_TRIPLE: {
-      if (!R::shortByPowerCardPriority(table.front(), tapped)) return {};
-      const CardList same = R::getListSameCards(tapped->getCardNumber(), hand);
-      if (same.size() == 3) return same;
-      if (same.size() == 4) return cards::tappedWithOthers(same, tapped, 2);
-      return {};
-    }
+    case CARD_SET_TRIPLE:
+      return cards::getHintTriple(hand, table, tapped);
 
     case CARD_SET_SEQUENCE:
       found = R::getMinAttackSequenceCards(table, hand, required);

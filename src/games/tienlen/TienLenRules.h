@@ -6,6 +6,7 @@
 // consecutive pairs are the shared ones of games/cards/; this game adds its sets and chops.
 #include <vector>
 
+#include "games/cards/BasicSets.h"
 #include "games/cards/CardList.h"
 #include "games/cards/CardSearch.h"
 #include "games/cards/PowerOrder.h"
