@@ -41,6 +41,13 @@ CardList tappedWithOthers(const CardList& same, Card* tapped, size_t others) {
   return out;
 }
 
+CardList getAllOfTappedPairNumber(const CardList& hand, const CardList& tapped) {
+  if (tapped.size() != 2 || tapped[0]->getCardNumber() != tapped[1]->getCardNumber()) return {};
+  CardList same = getListSameCards(tapped[0]->getCardNumber(), hand);
+  if (same.size() == 3 || same.size() == 4) return same;
+  return {};
+}
+
 CardList getStrongestPokerCards(const CardList& cards) {
   for (int rank = 12; rank >= 0; --rank) {
     const int number = rank == 12 ? 2 : rank == 11 ? 1 : rank + 3;

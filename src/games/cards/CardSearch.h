@@ -33,6 +33,10 @@ CardList getPokerCards(const CardList& cards, const CardList& required);
 // number, in the order the hint prefers).
 CardList tappedWithOthers(const CardList& same, Card* tapped, size_t others);
 
+// Two tapped cards of one number grown into all the hand's cards of that number, when it holds
+// three or four of them; otherwise empty.
+CardList getAllOfTappedPairNumber(const CardList& hand, const CardList& tapped);
+
 // The highest four of a kind in the power order of numbers (2 highest), or empty.
 CardList getStrongestPokerCards(const CardList& cards);
 

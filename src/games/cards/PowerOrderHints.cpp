@@ -40,11 +40,7 @@ CardList getHintGreatestPowerGroup(const CardList& held, const CardList& tapped,
     return run;
   }
 
-  if (tapped.size() == 2 && tapped[0]->getCardNumber() == tapped[1]->getCardNumber()) {
-    CardList same = getListSameCards(tapped[0]->getCardNumber(), hand);
-    if (same.size() == 3 || same.size() == 4) return same;
-  }
-  return {};
+  return getAllOfTappedPairNumber(hand, tapped);
 }
 
 CardList getBestOrderCardsByGroup(const CardList& cards, const StepLog& log) {

@@ -73,11 +73,7 @@ CardList SamHints::getHintGreatestPowerGroup(const CardList& held, const CardLis
     return *longest;
   }
 
-  if (selected.size() == 2 && selected[0]->getCardNumber() == selected[1]->getCardNumber()) {
-    CardList same = R::getListSameCards(selected[0]->getCardNumber(), hand);
-    if (same.size() >= 3) return same;
-  }
-  return {};
+  return cards::getAllOfTappedPairNumber(hand, selected);
 }
 
 std::vector<CardList> SamHints::getListSequenceCards(const CardList& cards) {
