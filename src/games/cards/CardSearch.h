@@ -1,6 +1,6 @@
 #pragma once
-// Searches over card lists that group cards by number and that every trick-taking game of
-// the client builds its rules and hints on: cards of one number, four of a kind, the highest
+// Searches over card lists that group cards by number, on which every game that lays sets on
+// a table builds its rules and hints: cards of one number, four of a kind, the highest
 // pair or triple, groups, the longest run through a card and the runs of a list (both with
 // the game's run step), and the exchange that puts required cards into a found set. Pure
 // functions: each works on its own copy and never changes the caller's list or the cards.

@@ -1,11 +1,21 @@
 #include "games/maubinh/PrivateCardManager.h"
 
 #include "games/cards/TapHint.h"
+#include "games/maubinh/CardManager.h"
 
 namespace MauBinh {
 
 bool PrivateCardManager::checkSelectingCardCanAttack(const CardList& table, int tableType) const {
   return cards::checkSelectionCanAttack<PrivateCardManager>(getSelectedCards(), table, tableType);
+}
+
+bool PrivateCardManager::selectByTap(int slotIndex, const CardManager& board, int64_t myPlayerId,
+                                     bool& playActive) {
+  if (!board.isCanSelectCard()) return false;
+  const size_t before = getSelectedCards().size();
+  doClickOnPrivateCard(slotIndex, board.isMultipleSelectCards());
+  playActive = cards::applyTapHint(*this, board, myPlayerId, before);
+  return true;
 }
 
 }  // namespace MauBinh

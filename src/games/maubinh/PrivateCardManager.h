@@ -7,6 +7,8 @@
 // groups and singles; the free-lead hint), not in the Mậu Binh order of the rows. The play
 // rules of the shared hand have fixed answers here: no set, no attack, no follow hint, every
 // card may go.
+#include <cstdint>
+
 #include "games/cards/PowerOrder.h"
 #include "games/cards/PowerOrderHints.h"
 #include "games/cards/PrivateHand.h"
@@ -14,6 +16,7 @@
 
 namespace MauBinh {
 
+class CardManager;
 using cards::CardList;
 using cards::StepLog;
 
@@ -48,6 +51,12 @@ class PrivateCardManager : public cards::PrivateHand {
   CardList getBestOrderCardsByGroup(const CardList& list) const {
     return cards::getBestOrderCardsByGroup(list, stepLog);
   }
+
+  // A tap on a slot's card, as in the Tiến Lên hand. Ignored (false) while no game is being
+  // played; otherwise the slot is toggled and, on a free lead, the second tapped card is
+  // completed by the hint; playActive says whether the play button would show itself active
+  // (only when a hint was selected: no selection forms a set here).
+  bool selectByTap(int slotIndex, const CardManager& board, int64_t myPlayerId, bool& playActive);
 
   void setStepLog(StepLog log) { stepLog = std::move(log); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Cards.h"
+#include "games/maubinh/CardManager.h"
 #include "games/maubinh/PrivateCardManager.h"
 
 namespace MauBinh {
@@ -151,6 +152,25 @@ TEST(HandTest, TheFreeLeadHintLogsItsSearchSteps) {
   hand.getHintGreatestPowerGroup(heldCards(hand, "7C 7D"));
   EXPECT_EQ(labels, (std::vector<std::string>{"sort by power priority", "Tìm 4 đôi thông", "Tìm Tứ quý",
                                               "Tìm 3 đôi thông"}));
+}
+
+TEST(HandTest, TappingTwoCardsSelectsTheHintWhileAGameIsPlayed) {
+  PrivateCardManager hand;
+  hold(hand, "3S 7C 7D 7H KS");
+  CardManager board;
+  const std::string seats = R"("listPlayerCards":[{"playerId":1},{"playerId":2}])";
+  ASSERT_TRUE(board.reSynchronize("{\"state\":0," + seats + "}", 1));
+  bool playActive = true;
+  EXPECT_FALSE(hand.selectByTap(1, board, 1, playActive));
+  EXPECT_TRUE(hand.getSelectedCards().empty());
+
+  ASSERT_TRUE(board.reSynchronize("{\"state\":1," + seats + "}", 1));
+  EXPECT_TRUE(hand.selectByTap(1, board, 1, playActive));
+  EXPECT_EQ(names(hand.getSelectedCards()), "7C");
+  EXPECT_FALSE(playActive);  // no selection forms a set here
+  EXPECT_TRUE(hand.selectByTap(2, board, 1, playActive));
+  EXPECT_EQ(names(hand.getSelectedCards()), "7C 7D 7H");
+  EXPECT_TRUE(playActive);
 }
 
 TEST(HandTest, ThePlayRulesGiveTheirFixedAnswers) {
