@@ -41,4 +41,15 @@ bool applyTapHint(Hand& hand, const Board& board, int64_t myPlayerId, size_t sel
   return true;
 }
 
+// A tap on a slot's card: ignored (false) while no game is being played; otherwise the slot
+// is toggled and the hint of the case applied, playActive telling the play button's sign.
+template <class Hand, class Board>
+bool tapPrivateCard(Hand& hand, const Board& board, int slotIndex, int64_t myPlayerId, bool& playActive) {
+  if (!board.isCanSelectCard()) return false;
+  const size_t before = hand.getSelectedCards().size();
+  hand.doClickOnPrivateCard(slotIndex, board.isMultipleSelectCards());
+  playActive = applyTapHint(hand, board, myPlayerId, before);
+  return true;
+}
+
 }  // namespace cards

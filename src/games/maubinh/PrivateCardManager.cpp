@@ -11,11 +11,7 @@ bool PrivateCardManager::checkSelectingCardCanAttack(const CardList& table, int 
 
 bool PrivateCardManager::selectByTap(int slotIndex, const CardManager& board, int64_t myPlayerId,
                                      bool& playActive) {
-  if (!board.isCanSelectCard()) return false;
-  const size_t before = getSelectedCards().size();
-  doClickOnPrivateCard(slotIndex, board.isMultipleSelectCards());
-  playActive = cards::applyTapHint(*this, board, myPlayerId, before);
-  return true;
+  return cards::tapPrivateCard(*this, board, slotIndex, myPlayerId, playActive);
 }
 
 }  // namespace MauBinh

@@ -50,11 +50,7 @@ CardList PrivateCardManager::getNextPokerSequenceCards() const {
 
 bool PrivateCardManager::selectByTap(int slotIndex, const CardManager& board, int64_t myPlayerId,
                                      bool& playActive) {
-  if (!board.isCanSelectCard()) return false;
-  const size_t before = getSelectedCards().size();
-  doClickOnPrivateCard(slotIndex, board.isMultipleSelectCards());
-  playActive = cards::applyTapHint(*this, board, myPlayerId, before);
-  return true;
+  return cards::tapPrivateCard(*this, board, slotIndex, myPlayerId, playActive);
 }
 
 void PrivateCardManager::onHeldCardsReplaced() {
