@@ -11,8 +11,4 @@ const char* const CommonConstant::LIST_CARD_SET_TYPE_NAME[CARD_SET_TYPE_COUNT] =
 const char* const CommonConstant::LIST_PERFECT_TYPE_NAME[PERFECT_TYPE_COUNT] = {
     "", "Lục Phé Bôn", "Ba Cái Sảnh", "Ba Cái Thùng", "Đồng Hoa", "Sảnh Rồng", "Sảnh Rồng Cuốn"};
 
-float CommonConstant::OPEN_CARD_SCALE = 1.f;
-engine::Size CommonConstant::OPEN_CARD_SIZE;
-engine::Size CommonConstant::HIDDEN_CARD_SIZE;
-
 }  // namespace MauBinh

@@ -2,12 +2,14 @@
 // The static constants of the Mậu Binh room: its rules (inherited, so the room and the
 // overlay ask CommonConstant), the names of the row classes and of the special hands, the
 // room commands and the card metrics.
-#include "engine/Types.h"
+#include "games/cards/CardMetrics.h"
 #include "games/maubinh/MauBinhRules.h"
 
 namespace MauBinh {
 
-class CommonConstant : public MauBinhRules {
+// The card metrics OPEN_CARD_SCALE, OPEN_CARD_SIZE and HIDDEN_CARD_SIZE are set by the room
+// each time one is built.
+class CommonConstant : public MauBinhRules, public cards::HandCardMetrics<CommonConstant> {
  public:
   static const char* const GAME_CMD_START_GAME;
   static const char* const GAME_CMD_REGISTER_TO_EXIT;
@@ -20,11 +22,6 @@ class CommonConstant : public MauBinhRules {
   static constexpr int PERFECT_TYPE_COUNT = 7;
   static const char* const LIST_CARD_SET_TYPE_NAME[CARD_SET_TYPE_COUNT];
   static const char* const LIST_PERFECT_TYPE_NAME[PERFECT_TYPE_COUNT];
-
-  // Card metrics, set by the room each time one is built.
-  static float OPEN_CARD_SCALE;
-  static engine::Size OPEN_CARD_SIZE;
-  static engine::Size HIDDEN_CARD_SIZE;
 };
 
 }  // namespace MauBinh

@@ -6,13 +6,6 @@ const char* const CommonConstant::GAME_CMD_PLAY_CARD = "sam.playCard";
 const char* const CommonConstant::GAME_CMD_START_GAME = "sam.startGame";
 const char* const CommonConstant::GAME_CMD_REGISTER_TO_EXIT = "sam.registerToExit";
 
-float CommonConstant::OPEN_CARD_SCALE = 1.f;
-engine::Size CommonConstant::OPEN_CARD_SIZE;
-engine::Size CommonConstant::HIDDEN_CARD_SIZE;
-float CommonConstant::SMALL_CARD_SCALE = 1.f;
-engine::Size CommonConstant::DUST_CARD_SIZE;
-float CommonConstant::DUST_CARD_SCALE = 1.f;
-
 EFFECT_TYPE CommonConstant::getEffectType(int rank, int cardAction, int perfectType) {
   switch (rank) {
     case 1:

@@ -1,5 +1,6 @@
 #include "games/sam/PrivateCardManager.h"
 
+#include "games/cards/TapHint.h"
 #include "games/sam/CardManager.h"
 
 namespace Sam {
@@ -18,12 +19,7 @@ bool PrivateCardManager::checkPrivateCardCanAttack(const CardList& table, int ta
 }
 
 bool PrivateCardManager::checkSelectingCardCanAttack(const CardList& table, int tableType) const {
-  CardList selected = getSelectedCards();
-  if (selected.empty()) return false;
-  selected = sortByPower(selected);
-  const CARD_SET_TYPE type = getCardSetType(selected);
-  if (type == CARD_SET_NONE) return false;
-  return checkCanAttackListCards(table, tableType, selected, type);
+  return cards::checkSelectionCanAttack<SamRules>(getSelectedCards(), table, tableType);
 }
 
 CardList PrivateCardManager::getHintAttackCard(const CardList& table, int tableType, Card* tapped) const {
@@ -57,22 +53,7 @@ PrivateCardManager::TapOutcome PrivateCardManager::selectByTap(int slotIndex, co
       (mine->getCardAction() == ACTION_ANNOUNCE_TURN || mine->getCardAction() == ACTION_DECLINE_SAM))
     return TapOutcome::ToggledOnly;
 
-  const CardList selected = getSelectedCards();
-  const CardList& table = board.getListLatestPlayingCards();
-  const int tableType = board.getLatestCardSetType();
-  CardList hint;
-  if (tableType != CARD_SET_NONE && board.getLatestPlayerId() != myPlayerId) {
-    if (before == 0 && selected.size() == 1) hint = getHintAttackCard(table, tableType, selected.front());
-  } else if (before == 1 && selected.size() == 2) {
-    hint = getHintGreatestPowerGroup(selected);
-  }
-
-  if (hint.empty()) {
-    playActive = checkSelectingCardCanAttack(table, tableType);
-  } else {
-    selectCards(hint);
-    playActive = true;
-  }
+  playActive = cards::applyTapHint(*this, board, myPlayerId, before);
   return TapOutcome::Evaluated;
 }
 

@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
+#include "games/cards/PowerRuns.h"
+
 namespace Sam {
 
 namespace {
-
-bool isAce(const Card* card) {
-  return card->getCardNumber() == 1;
-}
-
-// The power order of numbers without suits: 2 highest, then the ace, then K down to 3.
-bool numberIsWeaker(const Card* a, const Card* b) {
-  if (SamRules::isTwo(a)) return false;
-  if (SamRules::isTwo(b)) return true;
-  if (isAce(a)) return false;
-  if (isAce(b)) return true;
-  return a->getCardNumber() < b->getCardNumber();
-}
 
 bool followsInOrder(const CardList& cards, int order) {
   for (size_t i = 1; i < cards.size(); ++i)
@@ -34,40 +23,13 @@ CardList sortedFor(CardList cards, int order) {
 
 }  // namespace
 
-// --- Orders of single cards ------------------------------------------------------------------
-
-bool SamRules::shortByPowerCardPriority(const Card* a, const Card* b) {
-  if (a->getCardNumber() == b->getCardNumber()) return a->getCardType() < b->getCardType();
-  return numberIsWeaker(a, b);
-}
-
-bool SamRules::shortByPowerCardPriorityIgnoreType(const Card* a, const Card* b) {
-  if (a->getCardNumber() == b->getCardNumber()) return false;
-  return numberIsWeaker(a, b);
-}
-
-bool SamRules::shortByCardId(const Card* a, const Card* b) {
-  return a->getCardId() < b->getCardId();
-}
-
-CardList SamRules::sortByPower(CardList cards) {
-  std::stable_sort(cards.begin(), cards.end(), shortByPowerCardPriority);
-  return cards;
-}
-
-CardList SamRules::sortById(CardList cards) {
-  std::stable_sort(cards.begin(), cards.end(), shortByCardId);
-  return cards;
-}
-
 // --- Runs --------------------------------------------------------------------------------------
 
 bool SamRules::isNextSequenceCard(const Card* a, const Card* b, int order) {
   if (a->getCardNumber() == b->getCardNumber()) return false;
   switch (order) {
     case SORT_BY_POWER:
-      if (isTwo(a) || isTwo(b)) return false;
-      return b->getCardNumber() == a->getCardNumber() + 1 || (a->getCardNumber() == 13 && isAce(b));
+      return cards::followsInPowerRun(a, b);
     case SORT_BY_ID:
       return b->getCardNumber() == a->getCardNumber() + 1;
     default:
@@ -92,17 +54,11 @@ void SamRules::orderSequence(CardList& cards) {
 // --- Sets ----------------------------------------------------------------------------------------
 
 CARD_SET_TYPE SamRules::getCardSetType(CardList cards) {
-  if (cards.empty()) return CARD_SET_NONE;
-  if (cards.size() == 1) return CARD_SET_SINGLE;
+  static constexpr cards::BasicSetTypes basicTypes{CARD_SET_NONE, CARD_SET_SINGLE, CARD_SET_PAIR,
+                                                   CARD_SET_TRIPLE, CARD_SET_FOUR_OF_A_KIND};
   cards = sortByPower(cards);
-  const int number = cards.front()->getCardNumber();
-  const bool oneNumber = std::all_of(cards.begin(), cards.end(),
-                                     [&](const Card* card) { return card->getCardNumber() == number; });
-  if (oneNumber) {
-    if (cards.size() == 2) return CARD_SET_PAIR;
-    if (cards.size() == 3) return CARD_SET_TRIPLE;
-    if (cards.size() == 4) return CARD_SET_FOUR_OF_A_KIND;
-  }
+  if (const std::optional<int> basic = cards::basicSetType(cards, basicTypes))
+    return static_cast<CARD_SET_TYPE>(*basic);
   if (checkListIsASequence(cards)) return CARD_SET_SEQUENCE;
   return CARD_SET_NONE;
 }
@@ -117,9 +73,8 @@ bool SamRules::comparePowerWithSameSizeListCardIgnoreType(CardList a, CardList b
 }
 
 bool SamRules::checkCanAttackListCards(CardList table, int tableType, CardList mine, int myType) {
-  if (mine.empty() || myType == CARD_SET_NONE) return false;
-  if (table.empty()) return tableType == CARD_SET_NONE;
-  if (tableType == CARD_SET_NONE) return false;
+  if (const std::optional<bool> preset = cards::presetBeatAnswer(table, tableType, mine, myType))
+    return *preset;
   table = sortByPower(table);
   mine = sortByPower(mine);
   if (myType == tableType && mine.size() == table.size())
@@ -134,125 +89,28 @@ CARD_SET_TYPE SamRules::buildMaxPowerCardType(const CardList& cards) {
 
 // --- Searches over a list -----------------------------------------------------------------------
 
-CardList SamRules::getListSameCards(int number, const CardList& cards) {
-  CardList out;
-  for (Card* card : cards)
-    if (card->getCardNumber() == number) out.push_back(card);
-  return out;
-}
-
-CardList SamRules::getPokerCards(CardList cards) {
-  while (cards.size() >= 4) {
-    CardList gathered = getListSameCards(cards.front()->getCardNumber(), cards);
-    if (gathered.size() == 4) return gathered;
-    cards.erase(cards.begin());
-  }
-  return {};
-}
-
-CardList SamRules::getPokerCards(const CardList& cards, const CardList& required) {
-  CardList four = getPokerCards(cards);
-  if (!four.empty() && containsAll(four, required)) return four;
-  return {};
-}
-
-CardList SamRules::getStrongestPokerCards(const CardList& cards) {
-  // Numbers from the strongest down: 2, A, K, ..., 3.
-  static const int byPower[] = {2, 1, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3};
-  for (int number : byPower) {
-    CardList same = getListSameCards(number, cards);
-    if (same.size() == 4) return same;
-  }
-  return {};
-}
-
 CardList SamRules::getGreatestPair(CardList sorted, int count) {
-  if (count < 1) return {};
-  const size_t n = static_cast<size_t>(count);
-  while (sorted.size() >= n) {
-    Card* last = sorted.back();
-    sorted.pop_back();
-    bool same = true;
-    for (size_t k = 0; k + 1 < n; ++k)
-      if (sorted[sorted.size() - 1 - k]->getCardNumber() != last->getCardNumber()) same = false;
-    if (same) {
-      CardList out{last};
-      for (size_t k = 0; k + 1 < n; ++k) out.push_back(sorted[sorted.size() - 1 - k]);
-      return out;
-    }
-  }
-  return {};
+  CardList group = cards::getGreatestGroup(std::move(sorted), count);
+  std::reverse(group.begin(), group.end());
+  return group;
 }
 
 std::vector<CardList> SamRules::getListSequenceCards(CardList cards, int order) {
   cards = order == SORT_BY_POWER ? sortByPower(cards) : sortById(cards);
-  std::vector<CardList> runs;
-  while (cards.size() >= 3) {
-    CardList run{cards.front()};
-    cards.erase(cards.begin());
-    for (Card* card : cards)
-      if (isNextSequenceCard(run.back(), card, order)) run.push_back(card);
-    if (run.size() >= 3) {
-      removeCards(cards, run);
-      runs.push_back(run);
-    }
-  }
-  return runs;
+  return cards::collectRuns(
+      std::move(cards), [order](const Card* a, const Card* b) { return isNextSequenceCard(a, b, order); });
 }
 
 CardList SamRules::buildLongestSequence(CardList cards, Card* anchor, int order) {
-  cards = sortedFor(std::move(cards), order);
-  auto at = std::find(cards.begin(), cards.end(), anchor);
-  if (anchor == nullptr || at == cards.end()) return {};
-  const CardList below(cards.begin(), at);
-  const CardList above(at + 1, cards.end());
-  CardList run{anchor};
-  // Each scan restarts from the start, so every other number comes in its lowest suit.
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (Card* candidate : below) {
-      if (isNextSequenceCard(candidate, run.front(), order)) {
-        run.insert(run.begin(), candidate);
-        grown = true;
-        break;
-      }
-    }
-  }
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (Card* candidate : above) {
-      if (isNextSequenceCard(run.back(), candidate, order)) {
-        run.push_back(candidate);
-        grown = true;
-        break;
-      }
-    }
-  }
-  if (run.size() < 3) return {};
-  return run;
-}
-
-Card* SamRules::getGreatestCardWithNumber(int number, const CardList& cards, const CardList& excluded) {
-  for (size_t i = cards.size(); i-- > 0;)
-    if (cards[i]->getCardNumber() == number && !containsCard(excluded, cards[i])) return cards[i];
-  return nullptr;
-}
-
-bool SamRules::checkAndExchangeCardWithSameCardValue(CardList& run, const CardList& required) {
-  for (Card* card : required) {
-    if (containsCard(run, card)) continue;
-    Card* replaced = getGreatestCardWithNumber(card->getCardNumber(), run, required);
-    if (replaced == nullptr) return false;
-    *std::find(run.begin(), run.end(), replaced) = card;
-  }
-  return true;
+  return cards::buildLongestRun(
+      sortedFor(std::move(cards), order), anchor,
+      [order](const Card* a, const Card* b) { return isNextSequenceCard(a, b, order); });
 }
 
 CardList SamRules::buildLongestSequence(const CardList& cards, const CardList& required, int order) {
-  if (cards.empty() || required.empty()) return {};
-  CardList run = buildLongestSequence(cards, required.front(), order);
-  if (run.size() < 3 || !checkAndExchangeCardWithSameCardValue(run, required)) return {};
-  return run;
+  return cards::buildLongestRun(sortedFor(cards, order), required, [order](const Card* a, const Card* b) {
+    return isNextSequenceCard(a, b, order);
+  });
 }
 
 std::vector<CardList> SamRules::getListSequenceCards(const CardList& cards, const CardList& required) {

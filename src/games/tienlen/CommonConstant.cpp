@@ -8,13 +8,6 @@ const char* const CommonConstant::GAME_CMD_PLAY_CARD = "tlmn.playCard";
 const char* const CommonConstant::GAME_CMD_START_GAME = "tlmn.startGame";
 const char* const CommonConstant::GAME_CMD_REGISTER_TO_EXIT = "tlmn.registerToExit";
 
-float CommonConstant::OPEN_CARD_SCALE = 1.f;
-engine::Size CommonConstant::OPEN_CARD_SIZE;
-engine::Size CommonConstant::HIDDEN_CARD_SIZE;
-float CommonConstant::SMALL_CARD_SCALE = 1.f;
-engine::Size CommonConstant::DUST_CARD_SIZE;
-float CommonConstant::DUST_CARD_SCALE = 1.f;
-
 EFFECT_TYPE CommonConstant::getEffectType(int rank, int cardAction, int perfectType) {
   switch (rank) {
     case 1:

@@ -1,11 +1,14 @@
 #pragma once
 // The static constants of the Tiến Lên room.
 #include "core/Effects.h"
-#include "engine/Types.h"
+#include "games/cards/CardMetrics.h"
 
 namespace TienLenMienNam {
 
-class CommonConstant {
+// The card metrics (OPEN_CARD_SCALE, OPEN_CARD_SIZE, HIDDEN_CARD_SIZE, SMALL_CARD_SCALE,
+// DUST_CARD_SIZE, DUST_CARD_SCALE) are set once by the room when it is created.
+class CommonConstant : public cards::HandCardMetrics<CommonConstant>,
+                       public cards::TableCardMetrics<CommonConstant> {
  public:
   static const char* const GAME_CMD_PLAY_CARD;
   static const char* const GAME_CMD_START_GAME;
@@ -13,14 +16,6 @@ class CommonConstant {
 
   // Seat widgets of a room.
   static constexpr int MAX_PLAYER = 4;
-
-  // Card metrics, set once by the room when it is created.
-  static float OPEN_CARD_SCALE;
-  static engine::Size OPEN_CARD_SIZE;
-  static engine::Size HIDDEN_CARD_SIZE;
-  static float SMALL_CARD_SCALE;
-  static engine::Size DUST_CARD_SIZE;
-  static float DUST_CARD_SCALE;
 
   // The result effect of a seat from its final place, action and instant-win kind.
   static EFFECT_TYPE getEffectType(int rank, int cardAction, int perfectType);

@@ -1,6 +1,7 @@
 #include "games/tienlen/PrivateCardManager.h"
 
 #include "games/cards/HandRow.h"
+#include "games/cards/TapHint.h"
 #include "games/tienlen/CardManager.h"
 
 namespace TienLenMienNam {
@@ -17,12 +18,7 @@ bool PrivateCardManager::checkPrivateCardCanAttack(const CardList& table, int ta
 }
 
 bool PrivateCardManager::checkSelectingCardCanAttack(const CardList& table, int tableType) const {
-  CardList selected = getSelectedCards();
-  if (selected.empty()) return false;
-  selected = sortByPower(selected);
-  const CARD_SET_TYPE type = getCardSetType(selected);
-  if (type == CARD_SET_NONE) return false;
-  return checkCanAttackListCards(table, tableType, selected, type);
+  return cards::checkSelectionCanAttack<TienLenRules>(getSelectedCards(), table, tableType);
 }
 
 bool PrivateCardManager::checkPokerNextSequenceAttack(const CardList& table, int tableType) const {
@@ -30,7 +26,9 @@ bool PrivateCardManager::checkPokerNextSequenceAttack(const CardList& table, int
   return canPokerNextSequenceAttack(getListPrivateCards(), table, tableType);
 }
 
-bool PrivateCardManager::checkHavePokerNextSequence() const { return hasPokerNextSequence(getListPrivateCards()); }
+bool PrivateCardManager::checkHavePokerNextSequence() const {
+  return hasPokerNextSequence(getListPrivateCards());
+}
 
 CardList PrivateCardManager::getHintAttackCard(const CardList& table, int tableType, Card* tapped) const {
   return TienLenHints::getHintAttackCard(getListPrivateCards(), table, tableType, tapped);
@@ -51,31 +49,12 @@ CardList PrivateCardManager::getNextPokerSequenceCards() const {
 
 bool PrivateCardManager::selectByTap(int slotIndex, const CardManager& board, int64_t myPlayerId,
                                      bool& playActive) {
-  if (!board.isCanSelectCard()) return false;
-  const size_t before = getSelectedCards().size();
-  doClickOnPrivateCard(slotIndex, board.isMultipleSelectCards());
-  const CardList selected = getSelectedCards();
-
-  const CardList& table = board.getListLatestPlayingCards();
-  const int tableType = board.getLatestCardSetType();
-  const bool tableHasSet = tableType != CARD_SET_NONE;
-  CardList hint;
-  if (tableHasSet && board.getLatestPlayerId() != myPlayerId) {
-    if (before == 0 && selected.size() == 1) hint = getHintAttackCard(table, tableType, selected.front());
-  } else if (before == 1 && selected.size() == 2) {
-    hint = getHintGreatestPowerGroup(selected);
-  }
-
-  if (hint.empty()) {
-    playActive = checkSelectingCardCanAttack(table, tableType);
-  } else {
-    selectCards(hint);
-    playActive = true;
-  }
-  return true;
+  return cards::tapPrivateCard(*this, board, slotIndex, myPlayerId, playActive);
 }
 
-void PrivateCardManager::onHeldCardsReplaced() { havePokerNextSequence = checkHavePokerNextSequence(); }
+void PrivateCardManager::onHeldCardsReplaced() {
+  havePokerNextSequence = checkHavePokerNextSequence();
+}
 
 void PrivateCardManager::onCardThrown() {
   if (havePokerNextSequence) havePokerNextSequence = checkHavePokerNextSequence();
