@@ -72,6 +72,13 @@ class SeatWidget : public engine::Sprite {
   virtual bool showsPlayingTitle(int cardAction) const = 0;
   // The result banner of a seat with a rank.
   virtual EFFECT_TYPE resultEffect(const SeatRecord& seat) const = 0;
+  // The title the seat's action shows in place of the name, or null for the name. Games
+  // with one playing step keep "Đang đánh"; games with several steps name each.
+  virtual const char* stepTitle(int cardAction) const {
+    return showsPlayingTitle(cardAction) ? "Đang đánh" : nullptr;
+  }
+  // How long the result banner stays.
+  virtual float resultSeconds(const SeatRecord&) const { return 5.f; }
 
  private:
   void setUp(const RoomValues& room, int seat);

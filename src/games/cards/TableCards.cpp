@@ -103,9 +103,12 @@ void TableCards::afterLanding(float delay, std::function<void()> fn) {
 }
 
 void TableCards::showMoneyChange(int tag, const std::string& text, const engine::Vec2& start, float rise,
-                                 bool sink, float delay) {
+                                 bool sink, float delay, bool queue) {
   if (!host || text.empty()) return;
-  host->removeChildByTag(tag);
+  if (!queue)
+    host->removeChildByTag(tag);
+  else if (host->getChildByTag(tag))
+    delay += 1.f;
   engine::Label* label =
       engine::Label::createWithBMFont(text[0] == '+' ? "win_money.fnt" : "lose_money.fnt", text);
   label->setOpacity(0);
