@@ -10,6 +10,7 @@
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
+#include "games/tala/TalaRoomScene.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
 
@@ -25,6 +26,7 @@ void wireApplication() {
   account::registerAccountScreens(screenFactory());
   account::registerAccountLobbySeams(lobbykit::lobbySeams());
   // One line per room.
+  roomRegistry().add(GAME_TYPE_TALA, TaLa::TalaRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);

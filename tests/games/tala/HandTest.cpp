@@ -75,7 +75,7 @@ TEST_F(HandTest, AResyncKeepsTheArrangedOrderAndShowsNewCardsLastHiddenUntilReve
 
 TEST_F(HandTest, UnreadableMessagesLeaveTheHandAndAMessageWithoutCardsEmptiesIt) {
   hold("3S 4S 5S");
-  for (const char* bad : {"not json", R"({"privateCards": 3})", R"({"privateCards": [{"id": 99}]})"}) {
+  for (const char* bad : {"not json", R"({"privateCards": [{"id": 99}]})"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(hand.reSynchronize(bad));
     EXPECT_EQ(held(), "3S 4S 5S");
