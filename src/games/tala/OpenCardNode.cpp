@@ -1,12 +1,36 @@
 #include "games/tala/OpenCardNode.h"
 
+#include <json/json.h>
+
 #include "core/CommonWidgets.h"
 #include "games/cards/RoomNodes.h"
 
 namespace TaLa {
 
+namespace {
+
+std::unique_ptr<Card> copyOf(const Card* card) {
+  Json::Value fields(Json::objectValue);
+  fields["id"] = card->getCardId();
+  fields["isScoreCard"] = card->isScoreCard();
+  fields["isNew"] = card->isNew() ? 1 : 0;
+  fields["movingTime"] = card->getMovingTime();
+  auto made = std::make_unique<Card>();
+  made->Deserialize(fields);
+  return made;
+}
+
+}  // namespace
+
 void OpenCardNode::displayForCard(Card* shown) {
-  cards::OpenCardNode::displayForCard(shown);
+  if (keepsCopy) {
+    std::unique_ptr<Card> previous = std::move(copy);
+    if (shown) copy = copyOf(shown);
+    shown = copy.get();
+    cards::OpenCardNode::displayForCard(shown);
+  } else {
+    cards::OpenCardNode::displayForCard(shown);
+  }
   engine::Sprite* sprite = getCardSprite();
   if (!sprite) return;
   if (!eatenFrame) {

@@ -69,7 +69,7 @@ bool TalaRoomScene::init(const std::string& roomJson) {
   cardManager = new CardManager();
   privateCardManager = new PrivateCardManager();
   privateCardManager->setErrorReporter(
-      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
+      [this](int, const std::string& text) { reportSystemError(text.c_str()); });
   // A room the settings do not know has no price to play for: the player is logged out.
   if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
     showSystemErrorAndLogOut(-1, "Wrong init game room information");
@@ -106,6 +106,11 @@ void TalaRoomScene::onExitTransitionDidStart() {
 int64_t TalaRoomScene::myPlayerId() const {
   PublicUserProfile* me = getPublicUserProfile();
   return me ? me->getPlayerId() : 0;
+}
+
+void TalaRoomScene::reportSystemError(const char* text) {
+  engine::log("TalaRoomScene system error: %s", text);
+  showSystemError(-1, text);
 }
 
 int TalaRoomScene::myAction() const {
@@ -542,7 +547,7 @@ void TalaRoomScene::processThrowCard() {
   GameUtils::playSoundEffect(SFX_THROW_CARD);
   const CardList selected = privateCardManager->getSelectedCards();
   if (selected.size() > 1) {
-    showSystemError(-1, "số quân bài đang chọn là 2");
+    reportSystemError("số quân bài đang chọn là 2");
     return;
   }
   if (privateCardManager->checkCanThrowCard(selected.front())) {

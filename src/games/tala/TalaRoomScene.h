@@ -150,6 +150,8 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- the state machine (TalaRoomScene.cpp)
   int64_t myPlayerId() const;
+  // The system error popup, its reason written to the log (the popup shows its fixed text).
+  void reportSystemError(const char* text);
   int myAction() const;
   void updateDisplayBoardGameData();
   void updateReconnectState();

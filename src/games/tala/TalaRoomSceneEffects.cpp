@@ -222,11 +222,11 @@ void TalaRoomScene::playScoreACard(int seat, Card* card) {
   const int source = cardManager->getPreviousTurnIndex(seat);
   OpenCardNode* from = lastFilledThrowSlot(source);
   if (!from) {
-    showSystemError(-1, "TalaRoomScene::playScoreACard fail get latest throw card");
+    reportSystemError("TalaRoomScene::playScoreACard fail get latest throw card");
     return;
   }
   if (from->getCard()->getCardId() != card->getCardId()) {
-    showSystemError(-1, "TalaRoomScene::playScoreACard different card id");
+    reportSystemError("TalaRoomScene::playScoreACard different card id");
     return;
   }
   GameUtils::playSoundEffect(SFX_ANBAI);
@@ -295,7 +295,7 @@ void TalaRoomScene::balanceThrowCard(int seat) {
 void TalaRoomScene::throwMyCard(Card* card) {
   const int slot = privateCardManager->getOpenCardNode(card->getCardId());
   if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) {
-    showSystemError(-1, "TalaRoomScene::throwMyCard - Wrong throw card");
+    reportSystemError("TalaRoomScene::throwMyCard - Wrong throw card");
     return;
   }
   OpenCardNode* target = firstEmptySlot(throwSlots[0]);

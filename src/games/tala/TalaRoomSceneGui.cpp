@@ -76,6 +76,7 @@ void TalaRoomScene::createGUI() {
 
   createSeats();
   cardSet = CardSetSprite::create();
+  cardSet->setName("card_set");
   cardSet->setPosition(0.5f * win.width, 0.62f * win.height);
   cardSet->setVisible(false);
   addChild(cardSet, 2);
@@ -124,6 +125,7 @@ void TalaRoomScene::createSeatSlots(int seat) {
   const size_t s = static_cast<size_t>(seat);
   auto slotAt = [&](float x, float y, int z) {
     OpenCardNode* slot = OpenCardNode::create(small);
+    slot->setKeepsCopy(true);
     slot->setPosition(x, y);
     addChild(slot, z);
     slot->displayForCard(nullptr);
