@@ -397,6 +397,8 @@ void TalaRoomScene::updatePlayerProgress() {
       seatWidgets[0]->displayForPlayerCard(seat, [this] { playButton->setVisible(false); });
     else
       seatWidgets[i]->displayForPlayerCard(seat, nullptr);
+    // A seat that shows its result mid-game (it could not lay down) gets its banner now.
+    if (seat->getCardAction() == ACTION_SHOW_RESULT) seatWidgets[i]->showGameResult(seat);
   }
   clearEatTarget();
   const PlayerCard* mine = cardManager->getMyPlayCard();
