@@ -12,6 +12,7 @@
 #include "games/maubinh/MBRoomScene.h"
 #include "games/sam/SamRoomScene.h"
 #include "games/taixiu/TaiXiuHosting.h"
+#include "games/tala/TalaRoomScene.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
 
@@ -27,6 +28,7 @@ void wireApplication() {
   account::registerAccountScreens(screenFactory());
   account::registerAccountLobbySeams(lobbykit::lobbySeams());
   // One line per room.
+  roomRegistry().add(GAME_TYPE_TALA, TaLa::TalaRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_MAU_BINH, MauBinh::MBRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_SAM, Sam::SamRoomScene::roomEntry());

@@ -47,7 +47,7 @@ void DealAnimation::start(const DealPlan& plan, std::function<void()> onLanded) 
     soundId = engine::AudioEngine::getInstance()->playEffect(
         GameUtils::getSoundEffectFileName(SFX_PLAYING_CARD), true);
   running = true;
-  const int steps = plan.cardsPerSeat * plan.activeSeats;
+  const int steps = plan.cardsPerSeat * plan.activeSeats + plan.extraCards;
   std::vector<bool> dealtTo(plan.badges.size(), false);
   int seat = plan.firstSeat;
   size_t handIndex = 0;

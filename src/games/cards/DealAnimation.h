@@ -21,6 +21,9 @@ class HiddenCardSprite;
 struct DealPlan {
   int cardsPerSeat = 0;
   int activeSeats = 0;
+  // Cards dealt beyond cardsPerSeat × activeSeats, continuing the round (the first seat's
+  // extra card in Tá Lả).
+  int extraCards = 0;
   int firstSeat = 0;
   // The seat after a seat (active seats only); -1 when none.
   std::function<int(int seat)> nextSeat;

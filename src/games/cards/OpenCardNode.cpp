@@ -11,12 +11,6 @@ namespace {
 const engine::Color3B kGrey(64, 65, 66);
 }
 
-OpenCardNode* OpenCardNode::create(float cardScale) {
-  OpenCardNode* node = createNode<OpenCardNode>();
-  if (node) node->cardScale = cardScale;
-  return node;
-}
-
 void OpenCardNode::ensureCardSprite() {
   if (cardSprite || getParent() == nullptr) return;
   cardSprite = spriteOrEmpty("card_0.png");

@@ -14,7 +14,14 @@ class OpenCardNode : public engine::Node, public CardSlotView {
  public:
   static constexpr int TAG_SELECT_MOVE = 1;
 
-  static OpenCardNode* create(float cardScale);
+  // A game's slot with more on its card derives from OpenCardNode and is made the same way.
+  template <typename Slot = OpenCardNode>
+  static Slot* create(float cardScale) {
+    Slot* node = createNode<Slot>();
+    if (node) static_cast<OpenCardNode*>(node)->cardScale = cardScale;
+    return node;
+  }
+  float getCardSpriteScale() const { return cardScale; }
   const char* typeName() const override { return "OpenCardNode"; }
 
   void displayForCard(Card* card) override;

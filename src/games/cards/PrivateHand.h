@@ -56,7 +56,8 @@ class PrivateHand {
   int getTouchPrivateCard(const std::function<bool(int slotIndex)>& underFinger) const;
 
   // --- Selection ------------------------------------------------------------------------------
-  void deselectAllCards();
+  // Every slot unselected; a game with more on its slots (signs) clears that too.
+  virtual void deselectAllCards();
   // Toggles the slot; selecting without `multiple` first deselects the others.
   void doClickOnPrivateCard(int slotIndex, bool multiple);
   std::vector<int> getSelectedOpenCardNodes() const;

@@ -48,6 +48,8 @@ class HiddenCardSprite : public engine::Sprite {
   void increase() { setRemainCards(count + 1); }
   void setRemainCards(int n);
   int getRemainCards() const { return count; }
+  // The badge with the count; games whose card backs show no count hide it.
+  void setCountShown(bool shown) { badge->setVisible(shown); }
   engine::Label* getCountLabel() const { return countLabel; }
 
   HiddenCardSprite() = default;

@@ -196,8 +196,8 @@ void SeatWidget::displayForPlayerCard(const SeatRecord* seat, std::function<void
 
 void SeatWidget::updateTitle(const SeatRecord* seat) {
   const int action = seat ? seat->getCardAction() : 0;
-  if (showsPlayingTitle(action))
-    nameLabel->setString("Đang đánh");
+  if (const char* title = stepTitle(action))
+    nameLabel->setString(title);
   else
     nameLabel->setString(shortName());
 }
@@ -257,7 +257,7 @@ void SeatWidget::showGameResult(const SeatRecord* seat) {
   if (resultBanner) {
     resultBanner->setPosition(size.width / 2, size.height / 2);
     addChild(resultBanner.get(), 2);
-    scheduleOnce([this](float) { finishShowResultEffect(); }, 5.f, kResultKey);
+    scheduleOnce([this](float) { finishShowResultEffect(); }, resultSeconds(*seat), kResultKey);
   }
   if (seatIndex == 0 && seat->getExp() > 0 && getParent()) {
     engine::Label* exp = engine::Label::createWithTTF(format("+%i exp", seat->getExp()), kRoomFont, 28);

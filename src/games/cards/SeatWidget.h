@@ -92,6 +92,13 @@ class SeatWidget : public engine::Sprite {
   // A banner of that effect at the widget's centre that stays until the result, a reset or
   // finishShowResultEffect removes it; nothing when that banner is already shown.
   void showLastingBanner(EFFECT_TYPE effect);
+  // The title the seat's action shows in place of the name, or null for the name. Games
+  // with one playing step keep "Đang đánh"; games with several steps name each.
+  virtual const char* stepTitle(int cardAction) const {
+    return showsPlayingTitle(cardAction) ? "Đang đánh" : nullptr;
+  }
+  // How long the result banner stays.
+  virtual float resultSeconds(const SeatRecord&) const { return 5.f; }
 
  private:
   void setUp(const RoomValues& room, int seat);

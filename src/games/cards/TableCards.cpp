@@ -113,14 +113,17 @@ void TableCards::afterLanding(float delay, std::function<void()> fn) {
 }
 
 void TableCards::showMoneyChange(int tag, const std::string& text, const engine::Vec2& start, float rise,
-                                 bool sink, float delay) {
-  showMoneyChangeBy(tag, text, start, sink ? -rise : rise, sink ? -1.f : 1.f, delay);
+                                 bool sink, float delay, bool queue) {
+  showMoneyChangeBy(tag, text, start, sink ? -rise : rise, sink ? -1.f : 1.f, delay, queue);
 }
 
 void TableCards::showMoneyChangeBy(int tag, const std::string& text, const engine::Vec2& start, float fixed,
-                                   float labelFactor, float delay) {
+                                   float labelFactor, float delay, bool queue) {
   if (!host || text.empty()) return;
-  host->removeChildByTag(tag);
+  if (!queue)
+    host->removeChildByTag(tag);
+  else if (host->getChildByTag(tag))
+    delay += 1.f;
   engine::Label* label =
       engine::Label::createWithBMFont(text[0] == '+' ? "win_money.fnt" : "lose_money.fnt", text);
   label->setOpacity(0);

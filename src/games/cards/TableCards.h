@@ -61,12 +61,14 @@ class TableCards {
   void afterLanding(float delay, std::function<void()> fn);
 
   // A money-change label (tag TAG + seat) rising or sinking by move from start after delay.
+  // A label still shown with the tag is replaced, or, with queue, kept while the new one
+  // starts 1 s later.
   void showMoneyChange(int tag, const std::string& text, const engine::Vec2& start, float rise, bool sink,
-                       float delay);
+                       float delay, bool queue = false);
   // The same label moving up by fixed + labelFactor × half the label's height (down when
   // negative), for tables whose seats move their labels otherwise.
   void showMoneyChangeBy(int tag, const std::string& text, const engine::Vec2& start, float fixed,
-                         float labelFactor, float delay);
+                         float labelFactor, float delay, bool queue = false);
 
   const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRound() const { return currentRound; }
   const std::vector<engine::RefPtr<engine::Sprite>>& getPreviousRounds() const { return previousRounds; }

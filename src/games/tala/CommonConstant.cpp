@@ -5,6 +5,15 @@
 
 namespace TaLa {
 
+const char* const CommonConstant::GAME_CMD_PLAY_CARD = "tala.playCard";
+const char* const CommonConstant::GAME_CMD_START_GAME = "tala.startGame";
+const char* const CommonConstant::GAME_CMD_REGISTER_TO_EXIT = "tala.registerToExit";
+
+float CommonConstant::OPEN_CARD_SCALE = 1.f;
+engine::Size CommonConstant::OPEN_CARD_SIZE;
+engine::Size CommonConstant::HIDDEN_CARD_SIZE;
+float CommonConstant::SMALL_CARD_SCALE = 1.f;
+
 EFFECT_TYPE CommonConstant::getEffectType(int rank, int cardAction) {
   switch (rank) {
     case 1:

@@ -4,11 +4,23 @@
 #include <vector>
 
 #include "core/Effects.h"
+#include "engine/Types.h"
 
 namespace TaLa {
 
 class CommonConstant {
  public:
+  static const char* const GAME_CMD_PLAY_CARD;
+  static const char* const GAME_CMD_START_GAME;
+  static const char* const GAME_CMD_REGISTER_TO_EXIT;
+
+  // Card metrics, set by the room when it is created: the hand's card scale and size, the
+  // size of a card back on the table, and the scale of face-up cards on the table.
+  static float OPEN_CARD_SCALE;
+  static engine::Size OPEN_CARD_SIZE;
+  static engine::Size HIDDEN_CARD_SIZE;
+  static float SMALL_CARD_SCALE;
+
   // Seats at a table.
   static constexpr int MAX_PLAYER = 4;
   // The grid of laid phỏm beside each seat: a row per phỏm, a column per card.

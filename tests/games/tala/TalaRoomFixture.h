@@ -1,0 +1,83 @@
+#pragma once
+// A booted engine with a Tá Lả room on screen: the recording Java bridge, placeholder
+// pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
+// rooms, and builders for the room's events. Cards are written as in the rule tests ("9H").
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/tala/TalaRoomScene.h"
+#include "platform/RecordingJavaBridge.h"
+#include "support/EngineHarness.h"
+
+namespace talaroom {
+
+constexpr int64_t kMe = 11;
+
+std::string pack(const std::string& text);
+int id(const std::string& token);
+
+struct SeatSpec {
+  SeatSpec(int64_t player = 0, int action = 0, bool isTurn = false, int remain = 0)
+      : playerId(player), cardAction(action), turn(isTurn), remainTime(remain) {}
+  int64_t playerId = 0;  // 0: empty seat
+  int cardAction = 0;
+  bool turn = false;
+  int remainTime = 0;
+  bool spectator = false;
+  std::string throwCards;  // "9H 3S"
+  std::string scoreCards;
+  std::vector<std::string> winCardSets;
+  std::vector<std::string> actionCards;
+  std::string dustCards;
+  std::string cardActionData;
+  std::string moneyAdd;
+  int rank = -1;
+  int64_t compensationUserId = 0;
+  float movingTime = 0.3f;
+};
+
+struct BoardSpec {
+  int state = 1;
+  int countDownTime = 0;
+  bool reconnect = false;
+  int remainCards = 20;
+  std::vector<SeatSpec> seats;
+};
+
+std::string boardJson(const BoardSpec& board);
+// {"privateCards": [...], "isInitCard": init}; a trailing '*' marks an eaten card.
+std::string privateCardsJson(const std::string& cards, bool init);
+
+class TalaRoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  TaLa::TalaRoomScene* openRoom(const std::string& joinJson = defaultJoin());
+  static std::string defaultJoin() {
+    return R"({"roomName":"Bàn 3","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":0})";
+  }
+  void send(int eventId, const std::string& text);
+  void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }
+  // Four players, the local player first and owner.
+  void seatFourPlayers();
+  // Players seated, the first running board seen, the hand held, this board shown.
+  void startGame(const std::string& hand, const BoardSpec& board);
+  // Taps the hand card of that name (its uncovered part).
+  void tapCard(const std::string& token);
+  std::vector<Json::Value> commands(const std::string& command) const;
+  size_t countCommands(const std::string& command) const;
+  bool showsText(const std::string& text) const;
+  bool systemErrorShown() const;
+  std::string selected() const;
+
+  testsupport::EngineHarness harness;
+  platform::RecordingJavaBridge bridge;
+  TaLa::TalaRoomScene* room = nullptr;
+};
+
+}  // namespace talaroom
