@@ -9,6 +9,7 @@
 #include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
+#include "games/baucua/BauCuaRoomScene.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 #include "games/tienlen/TLMNRoomScene.h"
 #include "lobby/LobbyWiring.h"
@@ -26,6 +27,7 @@ void wireApplication() {
   account::registerAccountLobbySeams(lobbykit::lobbySeams());
   // One line per room.
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
+  roomRegistry().add(GAME_TYPE_BAU_CUA, BauCua::BauCuaRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }
