@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GlobalConstant.h"
+#include "core/StringUtils.h"
 #include "engine/Director.h"
 #include "games/baucua/BauCuaRoomScene.h"
 #include "games/cards/RoomNodes.h"
@@ -79,6 +80,7 @@ void BauCuaRoomScene::createBoardGUI() {
   for (int face = 0; face < BAU_CUA_ITEM_COUNT; ++face) {
     BauCuaItemSprite* square = BauCuaItemSprite::create(static_cast<BAU_CUA_ITEM>(face), this);
     square->setPosition(kColumns[face % 3] * size.width, kRows[face / 3] * size.height);
+    square->setName(format("face_%i", face));
     board->addChild(square);
     listBauCuaItems.push_back(square);
   }
@@ -112,6 +114,7 @@ void BauCuaRoomScene::createPriceButtons() {
     if (item->getStatus() != 1) continue;
     ButtonPrice* button = ButtonPrice::create(type, item.get(), listIndex);
     if (!button) continue;
+    button->setName(format("price_%i", static_cast<int>(item->getPrice())));
     addChild(button, 1);
     listButtonPrices.push_back(button);
   }
