@@ -83,7 +83,7 @@ bool BauCuaRoomScene::init(const std::string& roomJson) {
     if (info) join.room = cards::RoomValues::copyOf(info->getRoomConfig());
   }
   if (!readable || !roomCopy.found) showSystemErrorAndLogOut(-1, "Wrong init game room information");
-  header.build(this, join);
+  header.build(this, join, cards::RoomHeader::TableIconPlace::BESIDE_BACK_BUTTON_WHEN_WIDE);
   exit.attach(this, &header, CommonConstant::GAME_CMD_REGISTER_TO_EXIT);
   header.createChatPanel(this, this, Z_CHAT_PANEL);
   createGUI();

@@ -421,3 +421,54 @@ TEST_F(RoomProtocolTest, ChatReachesTheSendersVisibleSeat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, ServerNumbersAreBoundedBeforeTheyMakeSprites) {
+  openRoom();
+  seatPlayers();
+  BoardSpec board = bettingBoard();
+  board.maxTime = 0;  // a phase without its full length starts the ring full
+  board.reconnect = true;
+  board.stakes = {{22, {{1, {{10, 1000000}}}}}};
+  sendBoard(board);
+  EXPECT_EQ(room->getBauCuaItem(1)->getListOtherMoneySprites().size(),
+            static_cast<size_t>(BauCuaRoomScene::MAX_CHIPS_PER_RUN));
+  EXPECT_EQ(room->getMySeat()->getBettingRing()->getPercentage(), 100.f);
+  send(105, R"({"playerId":33,"listPorts":[{"port":0,"bettingPrices":[{"price":10,"counter":2000000000}]}]})");
+  EXPECT_EQ(room->getBauCuaItem(0)->getListOtherMoneySprites().size(),
+            static_cast<size_t>(BauCuaRoomScene::MAX_CHIPS_PER_RUN));
+  EXPECT_FALSE(systemErrorShown());
+}
+
+TEST_F(RoomProtocolTest, MyProfileEventRedrawsMySeat) {
+  openRoom();
+  seatPlayers();
+  send(59, R"({"playerId":11,"playerName":"Tôi","totalChip":1234})");
+  EXPECT_EQ(room->getMySeat()->getMoneyLabel()->getString(), "1,234");
+}
+
+TEST_F(RoomProtocolTest, ATapOnASeatOpensThePlayersProfile) {
+  openRoom();
+  seatPlayers();
+  tap(room->getBoardSeat(0));
+  bool shown = false;
+  for (engine::Node* child : room->getChildren())
+    shown |= std::string(child->typeName()) == "PlayerProfileLayer" && child->getLocalZOrder() == 9;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(countEffect("sfx_select.mp3"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, OnAWideScreenTheRoomsNameStandsBesideTheExitButton) {
+  openRoom();
+  const engine::Node* name = room->getChildByName("roomName");
+  ASSERT_NE(name, nullptr);
+  EXPECT_FLOAT_EQ(name->getPositionY(), room->getExitButton()->getPositionY());
+  EXPECT_GT(name->getPositionX(), room->getExitButton()->getPositionX());
+}
+
+}  // namespace
