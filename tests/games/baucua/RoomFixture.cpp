@@ -135,6 +135,7 @@ void BauCuaRoomTest::SetUp() {
     layer->addChild(icon, 6);
     layer->setTaiXiuIcon(icon);
   };
+  factory.openTaiXiuTable = [this](GameBaseLayer*, int roomPrice) { taiXiuPrices.push_back(roomPrice); };
   setScreenFactory(factory);
   roomRegistry().clear();
   roomRegistry().add(8, BauCuaRoomScene::roomEntry());

@@ -84,6 +84,7 @@ class BauCuaRoomTest : public ::testing::Test {
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
   BauCuaRoomScene* room = nullptr;
+  std::vector<int> taiXiuPrices;  // the room price of every Tài Xỉu table opened
 };
 
 }  // namespace roomtest

@@ -435,7 +435,8 @@ TEST_F(RoomProtocolTest, ServerNumbersAreBoundedBeforeTheyMakeSprites) {
   EXPECT_EQ(room->getBauCuaItem(1)->getListOtherMoneySprites().size(),
             static_cast<size_t>(BauCuaRoomScene::MAX_CHIPS_PER_RUN));
   EXPECT_EQ(room->getMySeat()->getBettingRing()->getPercentage(), 100.f);
-  send(105, R"({"playerId":33,"listPorts":[{"port":0,"bettingPrices":[{"price":10,"counter":2000000000}]}]})");
+  send(105,
+       R"({"playerId":33,"listPorts":[{"port":0,"bettingPrices":[{"price":10,"counter":2000000000}]}]})");
   EXPECT_EQ(room->getBauCuaItem(0)->getListOtherMoneySprites().size(),
             static_cast<size_t>(BauCuaRoomScene::MAX_CHIPS_PER_RUN));
   EXPECT_FALSE(systemErrorShown());
@@ -469,6 +470,32 @@ TEST_F(RoomProtocolTest, OnAWideScreenTheRoomsNameStandsBesideTheExitButton) {
   ASSERT_NE(name, nullptr);
   EXPECT_FLOAT_EQ(name->getPositionY(), room->getExitButton()->getPositionY());
   EXPECT_GT(name->getPositionX(), room->getExitButton()->getPositionX());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomProtocolTest, OnlyThePremiumRoomsBankerPlaysTaiXiuAtTheRoomsPrice) {
+  struct Case {
+    const char* join;
+    int64_t banker;
+    int price;
+  };
+  const Case cases[] = {
+      {R"({"roomName":"VIP","roomTypeId":3,"moneyType":1})", kMe, 5},
+      {R"({"roomName":"VIP","roomTypeId":3,"moneyType":1})", 22, 0},
+      {R"({"roomName":"Chip","roomTypeId":3,"moneyType":0})", kMe, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.join);
+    taiXiuPrices.clear();
+    openRoom(c.join);
+    seatPlayers(c.banker);
+    tap(room->getTaiXiuIcon());
+    ASSERT_EQ(taiXiuPrices.size(), 1u);
+    EXPECT_EQ(taiXiuPrices[0], c.price);
+  }
 }
 
 }  // namespace
