@@ -1,7 +1,7 @@
-// The Bầu Cua room's cost per event: a compressed board event of the betting phase that
-// catches up nine players' chips on all six faces, from the JNI entry to the updated room,
-// and one frame step while the payout moves the chips. Targets: the board event under
-// 200 µs, a payout frame under 100 µs.
+// The Bầu Cua room's cost per event: a compressed board event of the betting phase with
+// nine players' chips on all six faces, from the JNI entry to the updated room (also as a
+// catch-up that places the chips anew), and one frame step while the payout moves the
+// chips. Targets: the board event under 200 µs, a payout frame under 100 µs.
 #include <benchmark/benchmark.h>
 #include <jni.h>
 #include <json/json.h>
@@ -108,12 +108,23 @@ std::string board(int logicState, bool reconnect) {
          R"(,"gameResults":[1,0,2,0,0,0],"gameHistory":[1,2,3,4,5,6],"listBettingInfos":[)" + stakes + "]}";
 }
 
+// A board of the betting phase while nine players' chips lie on all six faces: the room
+// reads every stake and updates its phase, timers and history.
 void BM_BoardEventNineSeatsSixFaces(benchmark::State& state) {
+  BauCuaBench bench;
+  bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, pack(board(BauCua::LOGIC_BETTING, true)));
+  const std::string packed = pack(board(BauCua::LOGIC_BETTING, false));
+  for (auto _ : state) bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, packed);
+}
+BENCHMARK(BM_BoardEventNineSeatsSixFaces)->Unit(benchmark::kMicrosecond);
+
+// The same board as the catch-up of a player who joins: the 108 chips are placed anew.
+void BM_CatchUpBoardNineSeatsSixFaces(benchmark::State& state) {
   BauCuaBench bench;
   const std::string packed = pack(board(BauCua::LOGIC_BETTING, true));
   for (auto _ : state) bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, packed);
 }
-BENCHMARK(BM_BoardEventNineSeatsSixFaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CatchUpBoardNineSeatsSixFaces)->Unit(benchmark::kMicrosecond);
 
 void BM_PayoutFrame(benchmark::State& state) {
   BauCuaBench bench;
