@@ -18,6 +18,7 @@
 #include "games/baucua/BauCuaRoomList.h"
 #include "games/baucua/CommonConstant.h"
 #include "games/cards/RecordReading.h"
+#include "games/cards/RoomSeats.h"
 #include "model/PlayerInfo.h"
 #include "model/PlayerManager.h"
 #include "model/PublicUserProfile.h"
@@ -434,11 +435,10 @@ void BauCuaRoomScene::onReceivedPublicMessage(const char* text) {
   if (!cards::parseObject(text ? text : "", root)) return;
   jsonread::Reader reader(root);
   int msgType = 0;
-  std::string sender;
   reader.read("msgType", msgType, 0);
-  reader.read("playerId", sender, "");
-  if (!reader.ok()) return;
-  PlayerInfoSprite* seat = findSeat(convertStringToULL(sender));
+  int64_t sender = 0;
+  if (!reader.ok() || !cards::readChatSender(root, sender) || sender < 0) return;
+  PlayerInfoSprite* seat = findSeat(static_cast<uint64_t>(sender));
   if (!seat) return;
   if (msgType == 1) {
     int emotion = -1;

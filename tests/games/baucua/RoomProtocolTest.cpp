@@ -406,6 +406,11 @@ TEST_F(RoomProtocolTest, ChatReachesTheSendersVisibleSeat) {
   EXPECT_NE(room->getBoardSeat(0)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
   send(74, R"({"msgType":2,"msg":"chào","playerId":"11"})");
   EXPECT_NE(room->getMySeat()->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE), nullptr);
+  // A body that names another sender than the server's stamp shows nothing.
+  send(74, R"({"msgType":1,"emotionId":4,"playerId":"33","senderId":44})");
+  EXPECT_EQ(room->getBoardSeat(1)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
+  send(74, R"({"msgType":1,"emotionId":4,"playerId":"33","senderId":33})");
+  EXPECT_NE(room->getBoardSeat(1)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
   send(74, "not json");
   send(74, R"({"msgType":2,"msg":"x","playerId":"99"})");
   EXPECT_FALSE(systemErrorShown());
