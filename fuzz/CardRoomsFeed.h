@@ -29,6 +29,7 @@
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
+#include "games/baucua/BauCuaRoomList.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/PackedPayload.h"
@@ -120,6 +121,13 @@ inline void start() {
   frames(1);
   send(57, pack(settingsJson()));
   send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":70})");
+  // The Bầu Cua room finds its banker room in the held room list.
+  Json::Value bauCuaRooms;
+  jsonread::parse(R"({"listRoomInfos":[{"maxPlayer":9,"minZuboRequire":1000,"maxBetOnAnItem":500,
+    "roomConfig":{"id":1,"moneyType":0,"price":10,"displayName":"10","listPriceItems":[
+      {"id":1,"status":1,"price":10},{"id":2,"status":1,"price":50},{"id":3,"status":0,"price":100}]}}]})",
+                  bauCuaRooms);
+  BauCua::reloadListBauCuaRoomInfo(bauCuaRooms);
 }
 
 inline void stop() {

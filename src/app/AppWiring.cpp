@@ -9,6 +9,7 @@
 #include "framework/lobbykit/LobbySeams.h"
 #include "framework/widgets/RegisterPlayerNameLayer.h"
 #include "games/baucua/BauCuaRegistration.h"
+#include "games/baucua/BauCuaRoomScene.h"
 #include "games/maubinh/MBRoomScene.h"
 #include "games/sam/SamRoomScene.h"
 #include "games/taixiu/TaiXiuHosting.h"
@@ -32,6 +33,7 @@ void wireApplication() {
   roomRegistry().add(GAME_TYPE_TIEN_LEN_MIEN_NAM, TienLenMienNam::TLMNRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_MAU_BINH, MauBinh::MBRoomScene::roomEntry());
   roomRegistry().add(GAME_TYPE_SAM, Sam::SamRoomScene::roomEntry());
+  roomRegistry().add(GAME_TYPE_BAU_CUA, BauCua::BauCuaRoomScene::roomEntry());
   // Last: the framework fills what is left and hands the screens to the lifecycle.
   installFrameworkHooks(screens);
 }

@@ -15,7 +15,7 @@ engine::Size scaledSize(const engine::Node* node) {
 }
 }  // namespace
 
-void RoomHeader::build(engine::Node* room, const RoomJoin& join) {
+void RoomHeader::build(engine::Node* room, const RoomJoin& join, TableIconPlace place) {
   engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();
   const engine::Vec2 origin = director->getVisibleOrigin();
@@ -37,8 +37,12 @@ void RoomHeader::build(engine::Node* room, const RoomJoin& join) {
   engine::Sprite* tableIcon = spriteOrEmpty(premium ? "icon_vip_table.png" : "icon_normal_table.png");
   tableIcon->setScale(scaled);
   const engine::Size icon = scaledSize(tableIcon);
-  tableIcon->setPosition(icon.width / 2 + 10,
-                         backButton->getPositionY() - back.height / 2 - 10 - icon.height / 2);
+  if (place == TableIconPlace::BESIDE_BACK_BUTTON_WHEN_WIDE && visible.width >= 1.6f * visible.height)
+    tableIcon->setPosition(backButton->getPositionX() + back.width / 2 + 10 + icon.width / 2,
+                           backButton->getPositionY());
+  else
+    tableIcon->setPosition(icon.width / 2 + 10,
+                           backButton->getPositionY() - back.height / 2 - 10 - icon.height / 2);
   room->addChild(tableIcon);
 
   engine::Label* nameLabel = engine::Label::createWithTTF(join.roomName, kRoomFont, 24);

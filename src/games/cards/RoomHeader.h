@@ -14,8 +14,13 @@ class RoomHeader {
  public:
   static constexpr int Z_BUTTONS = 2;
 
+  // Where the table icon goes: below the back button, or (a room that wants it so) right of
+  // it on a screen at least 1.6 times as wide as high.
+  enum class TableIconPlace { BELOW_BACK_BUTTON, BESIDE_BACK_BUTTON_WHEN_WIDE };
+
   // Builds the header from the join values (defaults when the join did not read).
-  void build(engine::Node* room, const RoomJoin& join);
+  void build(engine::Node* room, const RoomJoin& join,
+             TableIconPlace place = TableIconPlace::BELOW_BACK_BUTTON);
   // The chat panel, hidden, reporting to delegate.
   void createChatPanel(engine::Node* room, ChatDelegate* delegate, int zOrder);
   // The chat button: select sound, the panel shows.

@@ -31,6 +31,17 @@ bool readPlayerId(const Json::Value& value, int64_t& out) {
 
 }  // namespace
 
+bool readChatSender(const Json::Value& message, int64_t& sender) {
+  if (!readPlayerId(message["playerId"], sender)) return false;
+  // The Java part stamps the game server's sender of the message as "senderId"; the body's
+  // "playerId" is written by the sending client and must agree with it.
+  if (message.isMember("senderId")) {
+    int64_t stamp = 0;
+    if (!readPlayerId(message["senderId"], stamp) || stamp != sender) return false;
+  }
+  return true;
+}
+
 SeatWidget* RoomSeats::at(int seat) const {
   if (seat < 0 || seat >= size()) return nullptr;
   return widgets[static_cast<size_t>(seat)];
@@ -64,13 +75,7 @@ void RoomSeats::routeChat(const char* text, PlayerManager& players) const {
   reader.read("msgType", msgType, 0);
   if (!reader.ok()) return;
   int64_t sender = 0;
-  if (!readPlayerId(root["playerId"], sender)) return;
-  // The Java part stamps the game server's sender of the message as "senderId"; the body's
-  // "playerId" is written by the sending client and must agree with it.
-  if (root.isMember("senderId")) {
-    int64_t stamp = 0;
-    if (!readPlayerId(root["senderId"], stamp) || stamp != sender) return;
-  }
+  if (!readChatSender(root, sender)) return;
   SeatWidget* widget = at(seatOf(players, sender));
   if (!widget) return;
   if (msgType == 1) {

@@ -9,7 +9,16 @@
 class PlayerManager;
 class PublicUserProfile;
 
+namespace Json {
+class Value;
+}
+
 namespace cards {
+
+// The sender of a public message: its "playerId" (decimal text or a number), which must agree
+// with the "senderId" the Java part stamps when there is one. False for a message whose sender
+// cannot be trusted.
+bool readChatSender(const Json::Value& message, int64_t& sender);
 
 class SeatWidget;
 

@@ -1,0 +1,155 @@
+// The Bầu Cua room's cost per event: a compressed board event of the betting phase with
+// nine players' chips on all six faces, from the JNI entry to the updated room (also as a
+// catch-up that places the chips anew), and one frame step while the payout moves the
+// chips. Targets: the board event under 200 µs, a payout frame under 100 µs.
+#include <benchmark/benchmark.h>
+#include <jni.h>
+#include <json/json.h>
+
+#include <string>
+
+#include "core/CommonFunction.h"
+#include "core/GameEventId.h"
+#include "core/JsonRead.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "framework/GameBaseLayer.h"
+#include "games/baucua/BauCuaRoomList.h"
+#include "games/baucua/BauCuaRoomScene.h"
+#include "platform/AndroidLog.h"
+#include "support/FakeJniEnv.h"
+#include "support/PackedPayload.h"
+
+extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
+                                                                                        jstring);
+
+namespace {
+
+using testsupport::FakeJavaString;
+using testsupport::FakeJniEnv;
+
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text, 6);
+}
+
+class BenchLobby : public GameBaseLayer {};
+
+struct BauCuaBench {
+  FakeJniEnv fake;
+  BauCua::BauCuaRoomScene* room = nullptr;
+
+  BauCuaBench() {
+    platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    CommonFunction::resetForTesting();
+    GameBaseLayer::resetLoginStateForTesting();
+    engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 60));
+    engine::GLView* view = engine::GLView::create("bench");
+    view->setFrameSize(1280, 720);
+    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+    engine::Scene* lobby = engine::Scene::create();
+    lobby->addChild(engine::Node::createNode<BenchLobby>());
+    director->runWithScene(lobby);
+    send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalChip":50000})");
+    Json::Value rooms;
+    jsonread::parse(
+        R"({"listRoomInfos":[{"maxPlayer":20,"maxBetOnAnItem":5000,"roomConfig":{"id":1,"moneyType":0,
+        "price":10,"displayName":"10","listPriceItems":[{"id":1,"status":1,"price":10},{"id":2,"status":1,"price":50},
+        {"id":3,"status":1,"price":100}]}}]})",
+        rooms);
+    BauCua::reloadListBauCuaRoomInfo(rooms);
+    engine::Scene* scene =
+        BauCua::BauCuaRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
+    director->replaceScene(scene);
+    director->mainLoop(1.f / 60.f);
+    room = static_cast<BauCua::BauCuaRoomScene*>(scene->getChildren().front());
+    // I am the banker: all nine board seats are in use.
+    std::string players =
+        R"({"listPlayers":[{"state":1,"isRoomOwner":true,"userInfo":{"playerId":11,"playerName":"Toi"}})";
+    for (int i = 1; i <= 9; ++i)
+      players += R"(,{"state":1,"userInfo":{"playerId":)" + std::to_string(100 + i) + R"(,"playerName":"P)" +
+                 std::to_string(i) + R"(","totalChip":100000}})";
+    send(GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER, pack(players + "]}"));
+  }
+  ~BauCuaBench() {
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::drain();
+    GameBaseLayer::resetLoginStateForTesting();
+    CommonFunction::resetForTesting();
+    engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
+    platform::resetLogSink();
+  }
+  void send(int eventId, const std::string& text) {
+    FakeJavaString javaText = FakeJavaString::fromAscii(text);
+    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
+                                                                            FakeJniEnv::string(javaText));
+  }
+};
+
+// Nine players with a chip of 10 and one of 50 on every face.
+std::string board(int logicState, bool reconnect) {
+  std::string stakes;
+  for (int i = 1; i <= 9; ++i) {
+    std::string ports;
+    for (int face = 0; face < 6; ++face)
+      ports += std::string(face ? "," : "") + R"({"port":)" + std::to_string(face) +
+               R"(,"bettingPrices":[{"price":10,"counter":1},{"price":50,"counter":1}]})";
+    stakes += std::string(i > 1 ? "," : "") + R"({"playerId":)" + std::to_string(100 + i) +
+              R"(,"listPorts":[)" + ports + "]}";
+  }
+  return R"({"state":1,"logicState":)" + std::to_string(logicState) +
+         R"(,"countDownTime":8,"maxTime":10,"gameId":3,)" + R"("isReconnect":)" +
+         (reconnect ? "true" : "false") +
+         R"(,"gameResults":[1,0,2,0,0,0],"gameHistory":[1,2,3,4,5,6],"listBettingInfos":[)" + stakes + "]}";
+}
+
+// A board of the betting phase while nine players' chips lie on all six faces: the room
+// reads every stake and updates its phase, timers and history.
+void BM_BoardEventNineSeatsSixFaces(benchmark::State& state) {
+  BauCuaBench bench;
+  bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, pack(board(BauCua::LOGIC_BETTING, true)));
+  const std::string packed = pack(board(BauCua::LOGIC_BETTING, false));
+  for (auto _ : state) bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, packed);
+}
+BENCHMARK(BM_BoardEventNineSeatsSixFaces)->Unit(benchmark::kMicrosecond);
+
+// The same board as the catch-up of a player who joins: the 108 chips are placed anew.
+void BM_CatchUpBoardNineSeatsSixFaces(benchmark::State& state) {
+  BauCuaBench bench;
+  const std::string packed = pack(board(BauCua::LOGIC_BETTING, true));
+  for (auto _ : state) bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, packed);
+}
+BENCHMARK(BM_CatchUpBoardNineSeatsSixFaces)->Unit(benchmark::kMicrosecond);
+
+void BM_PayoutFrame(benchmark::State& state) {
+  BauCuaBench bench;
+  const std::string catchUp = pack(board(BauCua::LOGIC_BETTING, true));
+  const std::string result = pack(board(BauCua::LOGIC_SHOW_RESULT, false));
+  engine::Director* director = engine::Director::getInstance();
+  auto startPayout = [&] {
+    bench.send(GAME_EVENT_RESTART_NEW_GAME, "");
+    bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, catchUp);
+    bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, result);
+    // The bowl opens for 3.1 s; the payout starts a second after it.
+    for (int i = 0; i < 250; ++i) director->mainLoop(1.f / 60.f);
+  };
+  startPayout();
+  int frames = 0;
+  for (auto _ : state) {
+    director->mainLoop(1.f / 60.f);
+    if (++frames == 120) {
+      state.PauseTiming();
+      startPayout();
+      frames = 0;
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_PayoutFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
