@@ -48,11 +48,11 @@ std::string initInfoJson() {
               R"(","status":1,"isDefault":false,"listRooms":[)" + rooms + "]}";
     }
     if (!games.empty()) games += ",";
-    games += R"({"gameType":)" + std::to_string(g) + R"(,"status":1,"imageName":"game.png","gameName":"Trò chơi",)" +
-             tabs + "}";
+    games += R"({"gameType":)" + std::to_string(g) +
+             R"(,"status":1,"imageName":"game.png","gameName":"Trò chơi",)" + tabs + "}";
   }
-  return R"({"gameRuleUrl":"http://rules.example/luat-choi","helpUrl":"http://help.example","listGames":[)" + games +
-         "]}";
+  return R"({"gameRuleUrl":"http://rules.example/luat-choi","helpUrl":"http://help.example","listGames":[)" +
+         games + "]}";
 }
 
 using testsupport::FakeJavaString;
@@ -79,8 +79,8 @@ void BM_InitInfoFromJniEntryToGameSetting(benchmark::State& state) {
   FakeJniEnv fake;
 
   for (auto _ : state) {
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, GAME_EVENT_INIT_INFO,
-                                                                            FakeJniEnv::string(text));
+    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(
+        fake.get(), nullptr, GAME_EVENT_INIT_INFO, FakeJniEnv::string(text));
     benchmark::DoNotOptimize(GameBaseLayer::getGameSetting());
   }
   if (!GameBaseLayer::getGameSetting() || GameBaseLayer::getGameSetting()->getListGameItems().size() != 6) {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/CJsonSerializer.h"
-#include "model/GameSetting.h"
 #include "core/JsonRead.h"
+#include "model/GameSetting.h"
 #include "model/PlayerManager.h"
 
 namespace {
@@ -37,9 +37,12 @@ const std::string& initInfoText() {
     std::string t = R"({"listGames": [)";
     for (int g = 0; g < kGames; ++g) {
       if (g) t += ",";
-      t += R"({"gameType": )" + std::to_string(g) + R"(, "status": 1, "imageName": "g.png", "gameName": "Game",
-          "basicTab": {"tabName": "Chip", "status": 1, "listRooms": [)" + rooms(0) + R"(]},
-          "vipTab": {"tabName": "Zubo", "status": 1, "listRooms": [)" + rooms(1) + "]}}";
+      t += R"({"gameType": )" + std::to_string(g) +
+           R"(, "status": 1, "imageName": "g.png", "gameName": "Game",
+          "basicTab": {"tabName": "Chip", "status": 1, "listRooms": [)" +
+           rooms(0) + R"(]},
+          "vipTab": {"tabName": "Zubo", "status": 1, "listRooms": [)" +
+           rooms(1) + "]}}";
     }
     t += R"(], "activeSMSsyntax": [{"number": "8085", "command": "ON"}], "gameRuleUrl": "http://r",
         "maxInviteFBFriends": 30, "inviteFBTitle": "Mời"})";

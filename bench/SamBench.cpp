@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "games/cards/CardText.h"
 #include "../tests/games/sam/SamDeals.h"
 #include "../tests/games/sam/SamOracle.h"
+#include "games/cards/CardText.h"
 #include "games/sam/PrivateCardManager.h"
 
 namespace {

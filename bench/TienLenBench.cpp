@@ -29,7 +29,9 @@ CardList ofIds(const std::vector<int>& ids) {
 }
 
 // id = (number - 1) * 4 + suit
-int id(int number, int suit) { return (number - 1) * 4 + suit; }
+int id(int number, int suit) {
+  return (number - 1) * 4 + suit;
+}
 
 // Thirteen cards heavy in pairs, stretches and fours: the searches' worst case.
 CardList worstHand() {
@@ -74,7 +76,8 @@ BENCHMARK(BM_Classification);
 
 void BM_BeatTest(benchmark::State& state) {
   const TableCase table = tables()[static_cast<size_t>(state.range(0))];
-  const CardList mine = ofIds({id(3, 0), id(3, 1), id(4, 0), id(4, 1), id(5, 0), id(5, 1), id(6, 0), id(6, 1)});
+  const CardList mine =
+      ofIds({id(3, 0), id(3, 1), id(4, 0), id(4, 1), id(5, 0), id(5, 1), id(6, 0), id(6, 1)});
   for (auto _ : state)
     benchmark::DoNotOptimize(
         TienLenRules::checkCanAttackListCards(table.cards, table.type, mine, CARD_SET_FOUR_PAIR_SEQUENCE));
@@ -101,7 +104,8 @@ void BM_FollowHint(benchmark::State& state) {
   auto hand = handOf(worstHand());
   const CardList held = hand->getListPrivateCards();
   for (auto _ : state)
-    for (Card* tapped : held) benchmark::DoNotOptimize(hand->getHintAttackCard(table.cards, table.type, tapped));
+    for (Card* tapped : held)
+      benchmark::DoNotOptimize(hand->getHintAttackCard(table.cards, table.type, tapped));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(held.size()));
 }
 BENCHMARK(BM_FollowHint)->DenseRange(0, 6);
@@ -153,7 +157,8 @@ void BM_OracleAgreement(benchmark::State& state) {
       const deals::Deal deal = dealer.deal();
       auto hand = handOf(deal.hand);
       const bool mine = hand->checkPrivateCardCanAttack(deal.table, deal.tableType);
-      if (mine != oracle::handCanBeat(hand->getListPrivateCards(), deal.table, deal.tableType)) ++disagreements;
+      if (mine != oracle::handCanBeat(hand->getListPrivateCards(), deal.table, deal.tableType))
+        ++disagreements;
     }
     state.counters["disagreements"] = static_cast<double>(disagreements);
     if (disagreements) state.SkipWithError("hand-can-beat disagrees with the oracle");

@@ -31,7 +31,9 @@ namespace {
 using testsupport::FakeJavaString;
 using testsupport::FakeJniEnv;
 
-std::string pack(const std::string& text) { return testsupport::packPayload(text, 6); }
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text, 6);
+}
 
 class BenchLobby : public GameBaseLayer {};
 
@@ -57,15 +59,16 @@ struct RoomBench {
     send(GAME_EVENT_INIT_INFO, pack(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{"tabName":"Cơ bản",
         "status":1,"listRooms":[{"id":1,"displayName":"Phòng 1.000","price":1000,"moneyType":0}]}}]})"));
     send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalChip":50000})");
-    engine::Scene* scene = TienLenMienNam::TLMNRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
+    engine::Scene* scene =
+        TienLenMienNam::TLMNRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
     director->replaceScene(scene);
     director->mainLoop(1.f / 60.f);
     room = static_cast<TienLenMienNam::TLMNRoomScene*>(scene->getChildren().front());
     std::string players = R"({"listPlayers":[)";
     for (int i = 1; i <= 4; ++i)
-      players += std::string(i > 1 ? "," : "") + R"({"state":1,"isRoomOwner":)" + (i == 1 ? "true" : "false") +
-                 R"(,"userInfo":{"playerId":)" + std::to_string(i * 11) + R"(,"playerName":"P)" + std::to_string(i) +
-                 R"(","totalChip":100000}})";
+      players += std::string(i > 1 ? "," : "") + R"({"state":1,"isRoomOwner":)" +
+                 (i == 1 ? "true" : "false") + R"(,"userInfo":{"playerId":)" + std::to_string(i * 11) +
+                 R"(,"playerName":"P)" + std::to_string(i) + R"(","totalChip":100000}})";
     send(GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER, pack(players + "]}"));
   }
   ~RoomBench() {
@@ -96,7 +99,8 @@ std::string followBoard() {
 
 std::string privateCards(bool init) {
   std::string text = R"({"isInitCard":)" + std::string(init ? "true" : "false") + R"(,"privateCards":[)";
-  for (int i = 0; i < 13; ++i) text += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i * 4 + 1) + R"(,"isNew":1})";
+  for (int i = 0; i < 13; ++i)
+    text += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i * 4 + 1) + R"(,"isNew":1})";
   return text + "]}";
 }
 
@@ -119,7 +123,8 @@ void BM_BoardDataEventFourSeats(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  if (!bench.room->isStarted() || !bench.room->getPassButton()->isVisible()) state.SkipWithError("the board was not shown");
+  if (!bench.room->isStarted() || !bench.room->getPassButton()->isVisible())
+    state.SkipWithError("the board was not shown");
 }
 BENCHMARK(BM_BoardDataEventFourSeats)->Unit(benchmark::kMicrosecond);
 
@@ -143,7 +148,8 @@ void BM_DealAnimationFrame(benchmark::State& state) {
     frame = (frame + 1) % kDealFrames;
   }
   if (dealingFrames == 0) state.SkipWithError("no deal ran");
-  state.counters["dealing_share"] = static_cast<double>(dealingFrames) / static_cast<double>(state.iterations());
+  state.counters["dealing_share"] =
+      static_cast<double>(dealingFrames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DealAnimationFrame)->Unit(benchmark::kMicrosecond);
 

@@ -34,10 +34,13 @@
 namespace frameworkfuzz {
 
 // Every id of the event table, a few without a row, and the edges of the id range.
-constexpr int kIds[] = {-1, 2,  5,  12, 17, 52, 53, 54, 56, 57, 58, 59, 60, 61, 62,  63,  64,  65,  66,  67,
-                        68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82,  83,  84,  85,  87,  89,
-                        91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                        111, 112, 113, 114, 200, 0, 86, 88, 90, -2147483647 - 1, 2147483647};
+constexpr int kIds[] = {
+    -1,        2,   5,   12,  17,  52,  53,  54,  56,  57,  58,  59,  60,  61,
+    62,        63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,  75,
+    76,        77,  78,  79,  80,  81,  82,  83,  84,  85,  87,  89,  91,  92,
+    93,        94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106,
+    107,       108, 109, 110, 111, 112, 113, 114, 200, 0,   86,  88,  90,  -2147483647 - 1,
+    2147483647};
 constexpr size_t kIdCount = sizeof(kIds) / sizeof(kIds[0]);
 
 class Screen : public GameBaseLayer {
@@ -60,7 +63,9 @@ inline platform::RecordingJavaBridge& bridge() {
   return b;
 }
 
-inline std::string pack(const std::string& text) { return testsupport::packPayload(text, 6); }
+inline std::string pack(const std::string& text) {
+  return testsupport::packPayload(text, 6);
+}
 
 inline GameBaseLayer* topScreen() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

@@ -1,17 +1,17 @@
 #pragma once
 // One input of the record fuzzer: the first byte picks the reader (modulo kSelectors; for
-// the seat list the quotient is the local player's id), the rest is the JSON text. Shared by the libFuzzer target and the regression test that replays its corpus.
-// Aborts when a reader breaks one of its promises; crashes and sanitizer reports are
-// findings too.
+// the seat list the quotient is the local player's id), the rest is the JSON text. Shared by the libFuzzer
+// target and the regression test that replays its corpus. Aborts when a reader breaks one of its promises;
+// crashes and sanitizer reports are findings too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "core/CJsonSerializer.h"
 #include "model/AuthenRequest.h"
 #include "model/AuthenResponse.h"
 #include "model/BootStrapResponse.h"
-#include "core/CJsonSerializer.h"
 #include "model/Card.h"
 #include "model/CashOut.h"
 #include "model/EventConfig.h"
@@ -56,12 +56,24 @@ inline void feedSeats(const std::string& text, int32_t me) {
 // Records read only inside others above, fed on their own as well.
 using ReadOne = void (*)(std::string&);
 inline const ReadOne kNestedReaders[] = {
-    readRecord<GameItem>,         readRecord<RoomTabConfig>,   readRecord<PriceItem>,
-    readRecord<RoomState>,        readRecord<SMSSyntax>,       readRecord<PrepaidCard>,
-    readRecord<SMS>,              readRecord<InApp>,           readRecord<PrepaidCardItem>,
-    readRecord<SMSItem>,          readRecord<PrepaidCardProvider>, readRecord<InAppItem>,
-    readRecord<CashOutCardItem>,  readRecord<CashOutGoodItem>, readRecord<ExchangeItem>,
-    readRecord<LeaderBoardItem>,  readRecord<EventItem>,       readRecord<ServerInfo>,
+    readRecord<GameItem>,
+    readRecord<RoomTabConfig>,
+    readRecord<PriceItem>,
+    readRecord<RoomState>,
+    readRecord<SMSSyntax>,
+    readRecord<PrepaidCard>,
+    readRecord<SMS>,
+    readRecord<InApp>,
+    readRecord<PrepaidCardItem>,
+    readRecord<SMSItem>,
+    readRecord<PrepaidCardProvider>,
+    readRecord<InAppItem>,
+    readRecord<CashOutCardItem>,
+    readRecord<CashOutGoodItem>,
+    readRecord<ExchangeItem>,
+    readRecord<LeaderBoardItem>,
+    readRecord<EventItem>,
+    readRecord<ServerInfo>,
 };
 constexpr int kSelectors = 18 + static_cast<int>(sizeof(kNestedReaders) / sizeof(kNestedReaders[0]));
 
@@ -75,10 +87,18 @@ inline void feed(const uint8_t* data, size_t size) {
     return;
   }
   switch (choice) {
-    case 0: readRecord<Card>(text); break;
-    case 1: readRecord<PlayerInfo>(text); break;
-    case 2: readRecord<PublicUserProfile>(text); break;
-    case 3: readRecord<PrivateUserProfile>(text); break;
+    case 0:
+      readRecord<Card>(text);
+      break;
+    case 1:
+      readRecord<PlayerInfo>(text);
+      break;
+    case 2:
+      readRecord<PublicUserProfile>(text);
+      break;
+    case 3:
+      readRecord<PrivateUserProfile>(text);
+      break;
     case 4: {
       GameSetting setting;
       CJsonSerializer::Deserialize(&setting, text);
@@ -106,12 +126,24 @@ inline void feed(const uint8_t* data, size_t size) {
       }
       break;
     }
-    case 7: readRecord<CashOutCard>(text); break;
-    case 8: readRecord<CashOutGood>(text); break;
-    case 9: readRecord<Exchange>(text); break;
-    case 10: readRecord<LeaderBoard>(text); break;
-    case 11: readRecord<EventConfig>(text); break;
-    case 12: readRecord<Message>(text); break;
+    case 7:
+      readRecord<CashOutCard>(text);
+      break;
+    case 8:
+      readRecord<CashOutGood>(text);
+      break;
+    case 9:
+      readRecord<Exchange>(text);
+      break;
+    case 10:
+      readRecord<LeaderBoard>(text);
+      break;
+    case 11:
+      readRecord<EventConfig>(text);
+      break;
+    case 12:
+      readRecord<Message>(text);
+      break;
     case 13: {
       ResponseData reply;
       CJsonSerializer::Deserialize(&reply, text);
@@ -126,8 +158,10 @@ inline void feed(const uint8_t* data, size_t size) {
       BootStrapResponse reply;
       CJsonSerializer::Deserialize(&reply, text);
       const auto& servers = reply.getListServers();
-      for (size_t i = 1; i < servers.size(); ++i) check(servers[i - 1]->getStatus() <= servers[i]->getStatus());
-      for (ServerInfo* server : reply.getListAvailableServer()) check(server->getStatus() <= ServerInfo::FULL);
+      for (size_t i = 1; i < servers.size(); ++i)
+        check(servers[i - 1]->getStatus() <= servers[i]->getStatus());
+      for (ServerInfo* server : reply.getListAvailableServer())
+        check(server->getStatus() <= ServerInfo::FULL);
       break;
     }
     case 15: {
@@ -146,7 +180,9 @@ inline void feed(const uint8_t* data, size_t size) {
       }
       break;
     }
-    default: feedSeats(text, static_cast<int32_t>(selector / kSelectors)); break;
+    default:
+      feedSeats(text, static_cast<int32_t>(selector / kSelectors));
+      break;
   }
 }
 

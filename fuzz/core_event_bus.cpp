@@ -24,11 +24,16 @@ bool isValidUtf8(const std::string& s) {
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     size_t extra;
-    if (c < 0x80) extra = 0;
-    else if ((c >> 5) == 6) extra = 1;
-    else if ((c >> 4) == 14) extra = 2;
-    else if ((c >> 3) == 30) extra = 3;
-    else return false;
+    if (c < 0x80)
+      extra = 0;
+    else if ((c >> 5) == 6)
+      extra = 1;
+    else if ((c >> 4) == 14)
+      extra = 2;
+    else if ((c >> 3) == 30)
+      extra = 3;
+    else
+      return false;
     if (s.size() - i <= extra) return false;
     for (size_t k = 1; k <= extra; ++k) {
       if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
@@ -62,12 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t id;
   std::memcpy(&id, data, 4);
   testsupport::FakeJavaString text;
-  for (size_t i = 4; i + 1 < size; i += 2) text.units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  for (size_t i = 4; i + 1 < size; i += 2)
+    text.units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
 
   testsupport::FakeJniEnv fake;
   const int before = delivered;
-  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, id,
-                                                                          testsupport::FakeJniEnv::string(text));
+  Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(
+      fake.get(), nullptr, id, testsupport::FakeJniEnv::string(text));
   if (delivered != before + 1) std::abort();
   return 0;
 }

@@ -35,7 +35,9 @@ void registerAccountScreens(ScreenFactory& factory) {
     return (cashOut && cashOut->isCovered()) || (previous && previous(layer));
   };
   factory.createMission = []() -> IJsonSerializable* { return new Mission(); };
-  factory.completeMission = [](GameBaseLayer* layer, const char* text) { return completeMission(layer, text); };
+  factory.completeMission = [](GameBaseLayer* layer, const char* text) {
+    return completeMission(layer, text);
+  };
   AddMoneyBoxLayer::setMissionOutOfDateMarker(markMissionsOutOfDate);
 }
 
@@ -49,13 +51,20 @@ void registerAccountLobbySeams(lobbykit::LobbySeams& seams) {
     };
     const auto type = static_cast<GAME_TYPE>(gameType);
     switch (screen) {
-      case lobbykit::AccountScreen::SHOPPING: return open(factory.createShoppingScene);
-      case lobbykit::AccountScreen::CASH_OUT: return open(factory.createCashOutScene);
-      case lobbykit::AccountScreen::EXCHANGE: return open(factory.createExchangeScene);
-      case lobbykit::AccountScreen::INFORMATION: return open(factory.createInformationScene);
-      case lobbykit::AccountScreen::MISSION: return MissionScene::createScene(type);
-      case lobbykit::AccountScreen::LEADER_BOARD: return LeaderBoardScene::createScene(type);
-      case lobbykit::AccountScreen::MESSAGE_BOX: return MessageBoxScene::createScene(type);
+      case lobbykit::AccountScreen::SHOPPING:
+        return open(factory.createShoppingScene);
+      case lobbykit::AccountScreen::CASH_OUT:
+        return open(factory.createCashOutScene);
+      case lobbykit::AccountScreen::EXCHANGE:
+        return open(factory.createExchangeScene);
+      case lobbykit::AccountScreen::INFORMATION:
+        return open(factory.createInformationScene);
+      case lobbykit::AccountScreen::MISSION:
+        return MissionScene::createScene(type);
+      case lobbykit::AccountScreen::LEADER_BOARD:
+        return LeaderBoardScene::createScene(type);
+      case lobbykit::AccountScreen::MESSAGE_BOX:
+        return MessageBoxScene::createScene(type);
     }
     return nullptr;
   };

@@ -35,7 +35,9 @@ void AppLifecycle::startHook() {
   if (!theApp) theApp = new AppLifecycle();
 }
 
-AppLifecycle* AppLifecycle::getInstance() { return theApp; }
+AppLifecycle* AppLifecycle::getInstance() {
+  return theApp;
+}
 
 void AppLifecycle::destroyForTesting() {
   delete theApp;
@@ -44,13 +46,17 @@ void AppLifecycle::destroyForTesting() {
   designResolution = engine::Size();
 }
 
-void AppLifecycle::setScreens(AppLifecycleScreens s) { screens() = std::move(s); }
+void AppLifecycle::setScreens(AppLifecycleScreens s) {
+  screens() = std::move(s);
+}
 
 bool AppLifecycle::isLobby(GameBaseLayer* layer) {
   return layer && screens().isLobby && screens().isLobby(layer);
 }
 
-engine::Size AppLifecycle::getDesignResolution() { return designResolution; }
+engine::Size AppLifecycle::getDesignResolution() {
+  return designResolution;
+}
 
 engine::Size AppLifecycle::computeDesignResolution(float frameWidth, float frameHeight) {
   const float aspect = frameWidth / frameHeight;
@@ -83,7 +89,8 @@ bool AppLifecycle::applicationDidFinishLaunching() {
   view->setDesignResolutionSize(c, 720.0f, engine::ResolutionPolicy::SHOW_ALL);
 
   engine::FileUtils::getInstance()->setSearchPaths({"720p", "Texture", "Common", "Common/Avatar",
-                                                    "Common/BackGround", "Common/Emotions", "fonts", "sound"});
+                                                    "Common/BackGround", "Common/Emotions", "fonts",
+                                                    "sound"});
 
   engine::Scene* first = screens().createFirstScene ? screens().createFirstScene() : engine::Scene::create();
 

@@ -28,7 +28,9 @@ CommonFunction::DeviceInfoReceiver& deviceInfoReceiver() {
 // True while SetEventReceiveState(false) is replaying the queue.
 bool replaying = false;
 
-const char* boolText(bool value) { return value ? "true" : "false"; }
+const char* boolText(bool value) {
+  return value ? "true" : "false";
+}
 
 }  // namespace
 

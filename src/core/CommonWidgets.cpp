@@ -36,8 +36,9 @@ engine::Sprite* CommonWidgets::createActiveSignSprite() {
   engine::Sprite* sign = engine::Sprite::createWithSpriteFrameName("img_sign.png");
   if (sign == nullptr) return nullptr;
   const float rise = sign->getContentSize().height / 2.0f;
-  sign->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(
-      engine::MoveBy::create(0.2f, engine::Vec2(0, rise)), engine::MoveBy::create(0.2f, engine::Vec2(0, -rise)))));
+  sign->runAction(engine::RepeatForever::create(
+      engine::Sequence::createWithTwoActions(engine::MoveBy::create(0.2f, engine::Vec2(0, rise)),
+                                             engine::MoveBy::create(0.2f, engine::Vec2(0, -rise)))));
   return sign;
 }
 
@@ -52,7 +53,8 @@ const char* CommonWidgets::getProviderLogo(CARD_PROVIDER provider) {
   return pictures == nullptr ? "" : pictures->logo;
 }
 
-engine::ui::Button* CommonWidgets::createPrepaidCardTile(CARD_PROVIDER provider, const std::string& displayMoney,
+engine::ui::Button* CommonWidgets::createPrepaidCardTile(CARD_PROVIDER provider,
+                                                         const std::string& displayMoney,
                                                          uint64_t requireMoney) {
   using engine::Vec2;
   auto* button = engine::ui::Button::create(getProviderCardBackground(provider, false), "", "",
@@ -75,7 +77,8 @@ engine::ui::Button* CommonWidgets::createPrepaidCardTile(CARD_PROVIDER provider,
   strip->setPosition(0.5f * size.width, 0.5f * stripSize.height);
   button->addChild(strip);
 
-  engine::Label* price = engine::Label::createWithTTF(GameUtils::convertMoneyToString(requireMoney), kFont, 36);
+  engine::Label* price =
+      engine::Label::createWithTTF(GameUtils::convertMoneyToString(requireMoney), kFont, 36);
   price->setTextColor(engine::Color4B(59, 160, 234, 255));
   price->setPosition(0.45f * stripSize.width, 0.5f * stripSize.height);
   strip->addChild(price);

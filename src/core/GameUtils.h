@@ -24,7 +24,7 @@ namespace ui {
 class Scale9Sprite;
 }
 class Texture2D;
-}
+}  // namespace engine
 
 // Tag of a child that keeps its own colour when its parent button is tinted.
 constexpr int TAG_NO_TINT = 27017;
@@ -96,8 +96,8 @@ class GameUtils {
   static const char* getSoundEffectFileName(SOUND_EFFECT effect);  // "" outside 0..24
   // Plays the effect once while sound is on.
   static void playSoundEffect(SOUND_EFFECT effect);
-  static const char* getEffectImageName(EFFECT_TYPE effect);   // large "fx_" picture or ""
-  static const char* getBannerImageName(EFFECT_TYPE effect);   // small "text_" picture or ""
+  static const char* getEffectImageName(EFFECT_TYPE effect);  // large "fx_" picture or ""
+  static const char* getBannerImageName(EFFECT_TYPE effect);  // small "text_" picture or ""
   static bool isWinEffect(EFFECT_TYPE effect);
   static bool isPlayEffect(EFFECT_TYPE effect);
   static bool isCompensation(EFFECT_TYPE effect);
@@ -121,14 +121,15 @@ class GameUtils {
   // The outline of a rectangle from (0, 0) to size with corners rounded by radius:
   // segments points per corner, counter-clockwise from the bottom left, and the first
   // point again at the end (4 x segments + 1 points).
-  static std::vector<engine::Vec2> getRoundedRectPoints(const engine::Size& size, float radius, unsigned segments);
+  static std::vector<engine::Vec2> getRoundedRectPoints(const engine::Size& size, float radius,
+                                                        unsigned segments);
   // The hint bubble of the lobbies: the message, a line break, "Nhận ngay  ", the amount
   // in orange and the chip icon, on a nine-slice bubble 20 larger than the text. Null
   // when the bubble picture is missing.
   static engine::ui::Scale9Sprite* createNotificationSprite(const char* message, const char* amount);
   // A draw node holding that outline as one filled polygon without border.
-  static engine::DrawNode* createRoundedRectMaskNode(const engine::Size& size, float radius, unsigned segments,
-                                                     const engine::Color4F& fillColor);
+  static engine::DrawNode* createRoundedRectMaskNode(const engine::Size& size, float radius,
+                                                     unsigned segments, const engine::Color4F& fillColor);
 
   // ---- missions
   // Asks the Java part to check completed missions, only while game settings are held.

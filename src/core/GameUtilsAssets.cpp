@@ -33,7 +33,8 @@ engine::Texture2D* GameUtils::loadEncryptedFrameFile(const char* name) {
   if (isNullOrEmptyString(name)) return nullptr;
   std::vector<uint8_t> bytes = engine::FileUtils::getInstance()->getDataFromFile(format("%s.png", name));
   if (bytes.empty()) {
-    engine::logv(engine::LogLevel::Warn, "GameUtils", "loadEncryptedFrameFile: %s.png is missing or empty", name);
+    engine::logv(engine::LogLevel::Warn, "GameUtils", "loadEncryptedFrameFile: %s.png is missing or empty",
+                 name);
     return nullptr;
   }
   unscrambleAssetBytes(bytes.data(), bytes.size());
@@ -46,7 +47,8 @@ engine::Texture2D* GameUtils::loadEncryptedFrameFile(const char* name) {
   image->release();
   if (texture == nullptr) {
     // Most likely scrambled with another key than this build's.
-    engine::logv(engine::LogLevel::Error, "GameUtils", "loadEncryptedFrameFile: %s.png does not decode", name);
+    engine::logv(engine::LogLevel::Error, "GameUtils", "loadEncryptedFrameFile: %s.png does not decode",
+                 name);
     return nullptr;
   }
   if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(format("%s.plist", name), texture)) {

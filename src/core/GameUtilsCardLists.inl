@@ -8,14 +8,16 @@ bool GameUtils::isListIncludeItem(const std::vector<CardT*>& list, const CardT* 
 
 template <typename CardT>
 bool GameUtils::isListIncludeAllItem(const std::vector<CardT*>& list, const std::vector<CardT*>& sub) {
-  return std::all_of(sub.begin(), sub.end(), [&list](const CardT* card) { return isListIncludeItem(list, card); });
+  return std::all_of(sub.begin(), sub.end(),
+                     [&list](const CardT* card) { return isListIncludeItem(list, card); });
 }
 
 template <typename CardT>
 bool GameUtils::isSameCardValue(const std::vector<CardT*>& list) {
   if (list.size() < 2) return false;
   const int number = list.front()->getCardNumber();
-  return std::all_of(list.begin(), list.end(), [number](const CardT* card) { return card->getCardNumber() == number; });
+  return std::all_of(list.begin(), list.end(),
+                     [number](const CardT* card) { return card->getCardNumber() == number; });
 }
 
 template <typename CardT>

@@ -10,7 +10,9 @@ std::function<bool()>& gameSettingHeld() {
 
 }  // namespace
 
-void GameUtils::setGameSettingHeldQuery(std::function<bool()> query) { gameSettingHeld() = std::move(query); }
+void GameUtils::setGameSettingHeldQuery(std::function<bool()> query) {
+  gameSettingHeld() = std::move(query);
+}
 
 void GameUtils::checkMissionComplete() {
   const auto& held = gameSettingHeld();

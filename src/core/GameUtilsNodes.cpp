@@ -43,7 +43,8 @@ void GameUtils::applyColorEffect(engine::Node* node, const engine::Color3B& colo
   }
 }
 
-std::vector<engine::Vec2> GameUtils::getRoundedRectPoints(const engine::Size& size, float radius, unsigned segments) {
+std::vector<engine::Vec2> GameUtils::getRoundedRectPoints(const engine::Size& size, float radius,
+                                                          unsigned segments) {
   using engine::Vec2;
   const float r = radius;
   const float k = r * 0.44777155f;  // control distance of a cubic quarter circle
@@ -72,7 +73,8 @@ std::vector<engine::Vec2> GameUtils::getRoundedRectPoints(const engine::Size& si
   return points;
 }
 
-engine::FiniteTimeAction* GameUtils::gSequenceActionList(const std::vector<engine::FiniteTimeAction*>& actions) {
+engine::FiniteTimeAction* GameUtils::gSequenceActionList(
+    const std::vector<engine::FiniteTimeAction*>& actions) {
   engine::FiniteTimeAction* sequence = nullptr;
   for (engine::FiniteTimeAction* action : actions) {
     if (action == nullptr) break;

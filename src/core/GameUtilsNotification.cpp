@@ -15,7 +15,8 @@ engine::ui::Scale9Sprite* GameUtils::createNotificationSprite(const char* messag
   RichText* text = RichText::create();
   text->ignoreContentAdaptWithSize(false);
   text->setContentSize(engine::Size(180, 60));
-  text->pushBackElement(RichElementText::create(0, white, 255, message != nullptr ? message : "", font, size));
+  text->pushBackElement(
+      RichElementText::create(0, white, 255, message != nullptr ? message : "", font, size));
   text->pushBackElement(RichElementNewLine::create(0, white, 255));
   text->pushBackElement(RichElementText::create(0, white, 255, "Nhận ngay  ", font, size));
   text->pushBackElement(RichElementText::create(0, orange, 255, amount != nullptr ? amount : "", font, size));

@@ -28,7 +28,9 @@ std::string shortened(const std::string& text, size_t limit, size_t kept) {
 
 }  // namespace
 
-bool GameUtils::isNullOrEmptyString(const char* text) { return text == nullptr || text[0] == '\0'; }
+bool GameUtils::isNullOrEmptyString(const char* text) {
+  return text == nullptr || text[0] == '\0';
+}
 
 int GameUtils::getRandomNumber(int a, int b) {
   if (a == b) return a;
@@ -70,11 +72,17 @@ std::string GameUtils::getNiceShortDisplayMoney(uint64_t amount) {
   return format("%" PRIu64 " B", amount / 1000000000u);
 }
 
-std::string GameUtils::getShortDisplayString(const std::string& text) { return shortened(text, 6, 6); }
+std::string GameUtils::getShortDisplayString(const std::string& text) {
+  return shortened(text, 6, 6);
+}
 
-std::string GameUtils::getShort13DisplayString(const std::string& text) { return shortened(text, 13, 10); }
+std::string GameUtils::getShort13DisplayString(const std::string& text) {
+  return shortened(text, 13, 10);
+}
 
-std::string GameUtils::getShort20DisplayString(const std::string& text) { return shortened(text, 20, 17); }
+std::string GameUtils::getShort20DisplayString(const std::string& text) {
+  return shortened(text, 20, 17);
+}
 
 std::string GameUtils::getApiLink(const std::string& path, const std::map<std::string, std::string>* query) {
   std::string link = std::string("http") + "://" + apiHost() + ":" + "9000" + path;
@@ -82,6 +90,10 @@ std::string GameUtils::getApiLink(const std::string& path, const std::map<std::s
   return link;
 }
 
-void GameUtils::setApiHost(const std::string& host) { apiHost() = host; }
+void GameUtils::setApiHost(const std::string& host) {
+  apiHost() = host;
+}
 
-const std::string& GameUtils::getApiHost() { return apiHost(); }
+const std::string& GameUtils::getApiHost() {
+  return apiHost();
+}

@@ -55,15 +55,25 @@ std::string GlobalConstant::getDisplayErrorMessage(const char* key) {
 
 std::string GlobalConstant::getGameTypeName(GAME_TYPE type) {
   switch (type) {
-    case GAME_TYPE_NONE: return "";
-    case GAME_TYPE_TALA: return "TALA";
-    case GAME_TYPE_TIEN_LEN_MIEN_NAM: return "TIEN_LEN_MIEN_NAM";
-    case GAME_TYPE_BA_CAY: return "BA_CAY";
-    case GAME_TYPE_MAU_BINH: return "MAU_BINH";
-    case GAME_TYPE_XI_TO: return "XI_TO";
-    case GAME_TYPE_SAM: return "SAM";
-    case GAME_TYPE_LIENG: return "LIENG";
-    case GAME_TYPE_XI_DZACH: return "XI_DZACH";
-    default: return "Unknown";
+    case GAME_TYPE_NONE:
+      return "";
+    case GAME_TYPE_TALA:
+      return "TALA";
+    case GAME_TYPE_TIEN_LEN_MIEN_NAM:
+      return "TIEN_LEN_MIEN_NAM";
+    case GAME_TYPE_BA_CAY:
+      return "BA_CAY";
+    case GAME_TYPE_MAU_BINH:
+      return "MAU_BINH";
+    case GAME_TYPE_XI_TO:
+      return "XI_TO";
+    case GAME_TYPE_SAM:
+      return "SAM";
+    case GAME_TYPE_LIENG:
+      return "LIENG";
+    case GAME_TYPE_XI_DZACH:
+      return "XI_DZACH";
+    default:
+      return "Unknown";
   }
 }

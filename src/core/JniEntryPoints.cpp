@@ -18,17 +18,16 @@ GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_SendBroadCastGameEvent__I(JN
   CommonFunction::SendBroadCastGameEvent(static_cast<int>(id), nullptr);
 }
 
-GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv* env,
-                                                                                               jclass, jint id,
-                                                                                               jstring text) {
+GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(
+    JNIEnv* env, jclass, jint id, jstring text) {
   // A null string is an event without text.
   std::optional<std::string> utf8 = platform::jstringToUtf8(env, text);
   if (text) env->DeleteLocalRef(text);
   CommonFunction::SendBroadCastGameEvent(static_cast<int>(id), utf8 ? utf8->c_str() : nullptr);
 }
 
-GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_CompleteDownloadImage(JNIEnv* env, jclass, jbyteArray data,
-                                                                        jstring url) {
+GAMECORE_JNI_EXPORT void Java_games_core_NativeCall_CompleteDownloadImage(JNIEnv* env, jclass,
+                                                                          jbyteArray data, jstring url) {
   std::optional<std::string> link = platform::jstringToUtf8(env, url);
   if (url) env->DeleteLocalRef(url);
   std::vector<uint8_t> bytes = platform::jbyteArrayToVector(env, data);

@@ -60,9 +60,13 @@ std::string writeStyled(const Json::Value& value) {
 #pragma GCC diagnostic pop
 }
 
-uint64_t faultCount() { return faults; }
+uint64_t faultCount() {
+  return faults;
+}
 
-const std::string& lastFault() { return lastFaultText; }
+const std::string& lastFault() {
+  return lastFaultText;
+}
 
 Reader::Reader(Json::Value& object) : object_(object), start_(faults) {
   if (!object.isNull() && !object.isObject()) recordFault("", "a record's value is not an object");
@@ -114,9 +118,8 @@ void Reader::read(const char* key, bool& field, bool fallback) {
 }
 
 void Reader::read(const char* key, float& field, float fallback) {
-  readScalar(key, field, fallback, [](const Json::Value& v) {
-    return v.isNumeric() ? toFloat(v.asDouble()) : v.asFloat();
-  });
+  readScalar(key, field, fallback,
+             [](const Json::Value& v) { return v.isNumeric() ? toFloat(v.asDouble()) : v.asFloat(); });
 }
 
 void Reader::read(const char* key, std::string& field, const char* fallback) {

@@ -14,7 +14,9 @@ std::string NativeHelper::_strDeviceId;
 namespace {
 
 // A null text is passed as an empty Java string: the Java side never sees null.
-JavaValue text(const char* value) { return JavaValue::ofText(value != nullptr ? value : ""); }
+JavaValue text(const char* value) {
+  return JavaValue::ofText(value != nullptr ? value : "");
+}
 
 void callVoid(const char* method, const char* signature, JavaArgs args = {}) {
   platform::javaBridge()->callStaticVoid(NativeHelper::kJavaClass, method, signature, args);
@@ -35,26 +37,39 @@ constexpr const char* kNoArgs = "()V";
 
 std::string NativeHelper::getDeviceID() {
   if (!_strDeviceId.empty()) return _strDeviceId;
-  const auto answer = platform::javaBridge()->callStaticString(kJavaClass, "getDeviceID", "()Ljava/lang/String;", {});
+  const auto answer =
+      platform::javaBridge()->callStaticString(kJavaClass, "getDeviceID", "()Ljava/lang/String;", {});
   if (answer.has_value()) _strDeviceId = *answer;
   return _strDeviceId;
 }
 
-void NativeHelper::resetDeviceIdForTesting() { _strDeviceId.clear(); }
+void NativeHelper::resetDeviceIdForTesting() {
+  _strDeviceId.clear();
+}
 
-void NativeHelper::openURL(const char* link) { callWithTexts("openURL", kOneText, {link}); }
+void NativeHelper::openURL(const char* link) {
+  callWithTexts("openURL", kOneText, {link});
+}
 
-void NativeHelper::callHotLine(const char* number) { callWithTexts("callHotLine", kOneText, {number}); }
+void NativeHelper::callHotLine(const char* number) {
+  callWithTexts("callHotLine", kOneText, {number});
+}
 
-void NativeHelper::showRateApp(const char* appId) { callWithTexts("showRateApp", kOneText, {appId}); }
+void NativeHelper::showRateApp(const char* appId) {
+  callWithTexts("showRateApp", kOneText, {appId});
+}
 
-void NativeHelper::openFanPage(const char* pageId) { callWithTexts("openFanPage", kOneText, {pageId}); }
+void NativeHelper::openFanPage(const char* pageId) {
+  callWithTexts("openFanPage", kOneText, {pageId});
+}
 
 void NativeHelper::shareWithFriends(const char* photoUrl, bool flag) {
   callVoid("shareWithFriends", "(Ljava/lang/String;Z)V", {text(photoUrl), JavaValue::ofBool(flag)});
 }
 
-void NativeHelper::inviteFacebookFriends() { callVoid("inviteFacebookFriends", kNoArgs); }
+void NativeHelper::inviteFacebookFriends() {
+  callVoid("inviteFacebookFriends", kNoArgs);
+}
 
 void NativeHelper::getNextInviteFacebookFriends(int limit, int loadedCount, const char* after) {
   callVoid("getNextInviteFacebookFriends", "(IILjava/lang/String;)V",
@@ -66,7 +81,9 @@ void NativeHelper::sendInviteFacebookFriends(const char* ids, const char* title,
                 {ids, title, message});
 }
 
-void NativeHelper::startLogInFacebook() { callVoid("startLogInFacebook", kNoArgs); }
+void NativeHelper::startLogInFacebook() {
+  callVoid("startLogInFacebook", kNoArgs);
+}
 
 void NativeHelper::updateTrackingScreenViewName(const char* name) {
   callWithTexts("updateTrackingScreenViewName", kOneText, {name});
@@ -87,9 +104,13 @@ void NativeHelper::sendGameLogin(const char* host, const char* port, const char*
                 {host, port, userId, password, token, zone});
 }
 
-void NativeHelper::sendLogoutGame() { callVoid("sendLogoutGame", kNoArgs); }
+void NativeHelper::sendLogoutGame() {
+  callVoid("sendLogoutGame", kNoArgs);
+}
 
-void NativeHelper::disconnectGame() { callVoid("disconnectGame", kNoArgs); }
+void NativeHelper::disconnectGame() {
+  callVoid("disconnectGame", kNoArgs);
+}
 
 void NativeHelper::sendZoneExtensionRequest(const char* command) {
   callWithTexts("sendZoneExtensionRequest", kOneText, {command});
@@ -107,9 +128,13 @@ void NativeHelper::sendRoomExtensionRequest(const char* command, const char* par
   callWithTexts("sendRoomExtensionRequest", kTwoTexts, {command, params});
 }
 
-void NativeHelper::sendPublicMessage(const char* json) { callWithTexts("sendPublicMessage", kOneText, {json}); }
+void NativeHelper::sendPublicMessage(const char* json) {
+  callWithTexts("sendPublicMessage", kOneText, {json});
+}
 
-void NativeHelper::loadImageFromUrl(const char* link) { callWithTexts("loadImageFromUrl", kOneText, {link}); }
+void NativeHelper::loadImageFromUrl(const char* link) {
+  callWithTexts("loadImageFromUrl", kOneText, {link});
+}
 
 void NativeHelper::writeCloudLogData(int64_t, int64_t, const char*) {}
 
@@ -121,6 +146,10 @@ void NativeHelper::buyInAppPackage(const char* packageName) {
   callWithTexts("buyInAppPackage", kOneText, {packageName});
 }
 
-void NativeHelper::sendSMS(const char* body, const char* number) { callWithTexts("sendSMS", kTwoTexts, {body, number}); }
+void NativeHelper::sendSMS(const char* body, const char* number) {
+  callWithTexts("sendSMS", kTwoTexts, {body, number});
+}
 
-void NativeHelper::checkCompletedMission() { callVoid("checkCompletedMission", kNoArgs); }
+void NativeHelper::checkCompletedMission() {
+  callVoid("checkCompletedMission", kNoArgs);
+}

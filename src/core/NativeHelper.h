@@ -25,7 +25,8 @@ class NativeHelper {
 
   // Analytics.
   static void updateTrackingScreenViewName(const char* name);
-  static void sendGoogleAnalyticsEvent(const char* category, const char* action, const char* label, int64_t value);
+  static void sendGoogleAnalyticsEvent(const char* category, const char* action, const char* label,
+                                       int64_t value);
 
   // The game-server connection.
   static void sendGameLogin(const char* host, const char* port, const char* userId, const char* password,

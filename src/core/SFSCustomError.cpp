@@ -3,7 +3,9 @@
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 
-std::string SFSCustomError::getMessage() const { return GlobalConstant::getDisplayErrorMessage(msg.c_str()); }
+std::string SFSCustomError::getMessage() const {
+  return GlobalConstant::getDisplayErrorMessage(msg.c_str());
+}
 
 void SFSCustomError::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

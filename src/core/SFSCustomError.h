@@ -21,7 +21,7 @@ class SFSCustomError : public IJsonSerializable {
   std::string getMessage() const;
   ERROR_ACTION getAction() const { return static_cast<ERROR_ACTION>(action); }
 
-  std::string cmd;                   // the command the error refers to
-  std::string msg;                   // an error key, or a ready text
+  std::string cmd;                       // the command the error refers to
+  std::string msg;                       // an error key, or a ready text
   int32_t action = ERROR_ACTION_LOGOUT;  // a missing "action" means log out
 };

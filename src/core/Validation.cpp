@@ -15,22 +15,37 @@ bool everyByte(const char* text, Test test) {
 
 }  // namespace
 
-bool Validation::isAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool Validation::isAlpha(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool Validation::isNumber(char c) { return c >= '0' && c <= '9'; }
+bool Validation::isNumber(char c) {
+  return c >= '0' && c <= '9';
+}
 
-bool Validation::isAlphaNumberic(char c) { return isAlpha(c) || isNumber(c); }
+bool Validation::isAlphaNumberic(char c) {
+  return isAlpha(c) || isNumber(c);
+}
 
-bool Validation::isAlphaString(const char* text) { return everyByte(text, isAlpha); }
+bool Validation::isAlphaString(const char* text) {
+  return everyByte(text, isAlpha);
+}
 
-bool Validation::isNumberString(const char* text) { return everyByte(text, isNumber); }
+bool Validation::isNumberString(const char* text) {
+  return everyByte(text, isNumber);
+}
 
-bool Validation::isAlphaNumbericString(const char* text) { return everyByte(text, isAlphaNumberic); }
+bool Validation::isAlphaNumbericString(const char* text) {
+  return everyByte(text, isAlphaNumberic);
+}
 
-bool Validation::isValidUserName(const char* text) { return isAlphaNumbericString(text); }
+bool Validation::isValidUserName(const char* text) {
+  return isAlphaNumbericString(text);
+}
 
 bool Validation::isValidPassword(const char* text) {
-  return everyByte(text, [](char c) { return isAlphaNumberic(c) || (c != '\0' && std::strchr("!#$%@", c) != nullptr); });
+  return everyByte(
+      text, [](char c) { return isAlphaNumberic(c) || (c != '\0' && std::strchr("!#$%@", c) != nullptr); });
 }
 
 bool Validation::checkPasswordRequireCharAndNumber(const char* text) {

@@ -4,14 +4,18 @@
 
 namespace engine {
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+  return true;
+}
 
 void Action::startWithTarget(Node* target) {
   originalTarget_ = target;
   target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+  target_ = nullptr;
+}
 
 void Action::update(float) {}
 
@@ -30,7 +34,9 @@ void ActionInterval::startWithTarget(Node* target) {
   done_ = false;
 }
 
-bool ActionInterval::isDone() const { return done_; }
+bool ActionInterval::isDone() const {
+  return done_;
+}
 
 double ActionInterval::getOvershoot() const {
   return std::max(0.0, elapsed_ - static_cast<double>(duration_));

@@ -15,11 +15,11 @@ namespace engine {
 // when no update or removal loop is running, so callbacks may remove anything.
 struct ActionManager::Impl {
   struct Entry {
-    Action* action;            // retained; null once removed
-    uint64_t addedInUpdate;    // serial of the update that added it, 0 outside updates
+    Action* action;          // retained; null once removed
+    uint64_t addedInUpdate;  // serial of the update that added it, 0 outside updates
   };
   struct Element {
-    Node* target = nullptr;    // retained while the element is alive
+    Node* target = nullptr;  // retained while the element is alive
     bool paused = false;
     bool dead = false;
     size_t live = 0;

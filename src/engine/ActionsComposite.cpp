@@ -10,7 +10,9 @@ double durationOf(const FiniteTimeAction* action) {
   return std::max(0.0, static_cast<double>(action->getDuration()));
 }
 
-float clamp01(double t) { return static_cast<float>(std::min(1.0, std::max(0.0, t))); }
+float clamp01(double t) {
+  return static_cast<float>(std::min(1.0, std::max(0.0, t)));
+}
 
 std::vector<FiniteTimeAction*> retainedCopies(const std::vector<FiniteTimeAction*>& actions) {
   std::vector<FiniteTimeAction*> copies;
@@ -48,7 +50,9 @@ DelayTime* DelayTime::create(float duration) {
   return action;
 }
 
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::clone() const {
+  return create(duration_);
+}
 
 // ---- Sequence
 
@@ -73,7 +77,9 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-Sequence::~Sequence() { releaseAll(actions_); }
+Sequence::~Sequence() {
+  releaseAll(actions_);
+}
 
 Sequence* Sequence::clone() const {
   std::vector<FiniteTimeAction*> copies = retainedCopies(actions_);
@@ -138,7 +144,9 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
   return create(std::vector<FiniteTimeAction*>{first, second});
 }
 
-Spawn::~Spawn() { releaseAll(actions_); }
+Spawn::~Spawn() {
+  releaseAll(actions_);
+}
 
 Spawn* Spawn::clone() const {
   std::vector<FiniteTimeAction*> copies = retainedCopies(actions_);
@@ -225,8 +233,7 @@ void Repeat::update(float t) {
   const double time = static_cast<double>(t) * static_cast<double>(duration_);
   unsigned due = times_;
   if (t < 1.f && length > 0) {
-    due = static_cast<unsigned>(
-        std::min<double>(times_, std::floor((time + kTimeTolerance) / length)));
+    due = static_cast<unsigned>(std::min<double>(times_, std::floor((time + kTimeTolerance) / length)));
   }
   while (completed_ < due) {
     inner_->update(1.f);

@@ -13,7 +13,9 @@ CallFunc* CallFunc::create(std::function<void()> func) {
   return action;
 }
 
-CallFunc* CallFunc::clone() const { return create(func_); }
+CallFunc* CallFunc::clone() const {
+  return create(func_);
+}
 
 void CallFunc::update(float) {
   // A copy: the call may end up destroying this action (its node removed for good).
@@ -29,7 +31,9 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
   return action;
 }
 
-RemoveSelf* RemoveSelf::clone() const { return create(cleanup_); }
+RemoveSelf* RemoveSelf::clone() const {
+  return create(cleanup_);
+}
 
 void RemoveSelf::update(float) {
   if (target_) target_->removeFromParentAndCleanup(cleanup_);
@@ -41,7 +45,9 @@ Show* Show::create() {
   return action;
 }
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+  return create();
+}
 
 void Show::update(float) {
   if (target_) target_->setVisible(true);
@@ -53,7 +59,9 @@ Hide* Hide::create() {
   return action;
 }
 
-Hide* Hide::clone() const { return create(); }
+Hide* Hide::clone() const {
+  return create();
+}
 
 void Hide::update(float) {
   if (target_) target_->setVisible(false);
@@ -66,7 +74,9 @@ Place* Place::create(const Vec2& position) {
   return action;
 }
 
-Place* Place::clone() const { return create(position_); }
+Place* Place::clone() const {
+  return create(position_);
+}
 
 void Place::update(float) {
   if (target_) target_->setPosition(position_);

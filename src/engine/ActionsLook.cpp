@@ -26,7 +26,9 @@ FadeTo* FadeTo::create(float duration, uint8_t opacity) {
   return action;
 }
 
-FadeTo* FadeTo::clone() const { return create(duration_, to_); }
+FadeTo* FadeTo::clone() const {
+  return create(duration_, to_);
+}
 
 void FadeTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -45,7 +47,9 @@ FadeIn* FadeIn::create(float duration) {
   return action;
 }
 
-FadeIn* FadeIn::clone() const { return create(duration_); }
+FadeIn* FadeIn::clone() const {
+  return create(duration_);
+}
 
 FadeOut* FadeOut::create(float duration) {
   auto* action = new FadeOut();
@@ -55,7 +59,9 @@ FadeOut* FadeOut::create(float duration) {
   return action;
 }
 
-FadeOut* FadeOut::clone() const { return create(duration_); }
+FadeOut* FadeOut::clone() const {
+  return create(duration_);
+}
 
 // ---- TintTo / TintBy
 
@@ -71,7 +77,9 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
   return action;
 }
 
-TintTo* TintTo::clone() const { return create(duration_, to_); }
+TintTo* TintTo::clone() const {
+  return create(duration_, to_);
+}
 
 void TintTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -94,7 +102,9 @@ TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int
   return action;
 }
 
-TintBy* TintBy::clone() const { return create(duration_, deltaR_, deltaG_, deltaB_); }
+TintBy* TintBy::clone() const {
+  return create(duration_, deltaR_, deltaG_, deltaB_);
+}
 
 void TintBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

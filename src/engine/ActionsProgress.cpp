@@ -12,7 +12,9 @@ ProgressTo* ProgressTo::create(float duration, float percentage) {
   return action;
 }
 
-ProgressTo* ProgressTo::clone() const { return create(duration_, to_); }
+ProgressTo* ProgressTo::clone() const {
+  return create(duration_, to_);
+}
 
 void ProgressTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -35,7 +37,9 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, flo
   return action;
 }
 
-ProgressFromTo* ProgressFromTo::clone() const { return create(duration_, start_, to_); }
+ProgressFromTo* ProgressFromTo::clone() const {
+  return create(duration_, start_, to_);
+}
 
 void ProgressFromTo::startWithTarget(Node* target) {
   ProgressTo::startWithTarget(target);

@@ -24,7 +24,9 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
   return autoreleased(action);
 }
 
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
+MoveBy* MoveBy::clone() const {
+  return create(duration_, delta_);
+}
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -52,7 +54,9 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
   return autoreleased(action);
 }
 
-MoveTo* MoveTo::clone() const { return create(duration_, end_); }
+MoveTo* MoveTo::clone() const {
+  return create(duration_, end_);
+}
 
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
@@ -61,7 +65,9 @@ void MoveTo::startWithTarget(Node* target) {
 
 // ---- ScaleTo / ScaleBy
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+  return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
   auto* action = new ScaleTo();
@@ -71,7 +77,9 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
   return autoreleased(action);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+  return create(duration_, endX_, endY_);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -91,7 +99,9 @@ void ScaleTo::update(float t) {
   target_->setScaleY(t == 1.f ? finalY_ : startY_ + deltaY_ * t);
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+  return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
   auto* action = new ScaleBy();
@@ -101,7 +111,9 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
   return autoreleased(action);
 }
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, endX_, endY_); }
+ScaleBy* ScaleBy::clone() const {
+  return create(duration_, endX_, endY_);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -123,7 +135,9 @@ RotateTo* RotateTo::create(float duration, float degrees) {
   return autoreleased(action);
 }
 
-RotateTo* RotateTo::clone() const { return create(duration_, end_); }
+RotateTo* RotateTo::clone() const {
+  return create(duration_, end_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -146,7 +160,9 @@ RotateBy* RotateBy::create(float duration, float degrees) {
   return autoreleased(action);
 }
 
-RotateBy* RotateBy::clone() const { return create(duration_, delta_); }
+RotateBy* RotateBy::clone() const {
+  return create(duration_, delta_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -167,7 +183,9 @@ SkewTo* SkewTo::create(float duration, float skewX, float skewY) {
   return autoreleased(action);
 }
 
-SkewTo* SkewTo::clone() const { return create(duration_, endX_, endY_); }
+SkewTo* SkewTo::clone() const {
+  return create(duration_, endX_, endY_);
+}
 
 void SkewTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
@@ -192,7 +210,9 @@ SkewBy* SkewBy::create(float duration, float deltaSkewX, float deltaSkewY) {
   return autoreleased(action);
 }
 
-SkewBy* SkewBy::clone() const { return create(duration_, endX_, endY_); }
+SkewBy* SkewBy::clone() const {
+  return create(duration_, endX_, endY_);
+}
 
 void SkewBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

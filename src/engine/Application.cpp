@@ -9,23 +9,33 @@ GLContextAttrs& contextAttrs() {
 }
 }  // namespace
 
-Application::Application() { instance = this; }
+Application::Application() {
+  instance = this;
+}
 
 Application::~Application() {
   if (instance == this) instance = nullptr;
 }
 
-Application* Application::getInstance() { return instance; }
+Application* Application::getInstance() {
+  return instance;
+}
 
-void Application::destroyInstance() { delete instance; }
+void Application::destroyInstance() {
+  delete instance;
+}
 
 bool Application::run() {
   initGLContextAttrs();
   return applicationDidFinishLaunching();
 }
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs() = attrs; }
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
+  contextAttrs() = attrs;
+}
 
-const GLContextAttrs& Application::getGLContextAttrs() { return contextAttrs(); }
+const GLContextAttrs& Application::getGLContextAttrs() {
+  return contextAttrs();
+}
 
 }  // namespace engine

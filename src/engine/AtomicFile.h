@@ -1,9 +1,9 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes for the engine's own data files.
+#include <sys/types.h>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace engine {
 

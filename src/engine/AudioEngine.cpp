@@ -28,7 +28,9 @@ AudioEngine* AudioEngine::getInstance() {
   return instance().get();
 }
 
-void AudioEngine::resetForTesting() { instance().reset(); }
+void AudioEngine::resetForTesting() {
+  instance().reset();
+}
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
   AudioRecord r = makeRecord(AudioRecord::Kind::PlayEffect, file);

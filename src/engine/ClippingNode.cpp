@@ -2,7 +2,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return createNode<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+  return createNode<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
   ClippingNode* node = create();

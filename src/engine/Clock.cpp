@@ -24,7 +24,9 @@ int64_t WallClock::nowSeconds() {
   return static_cast<int64_t>(std::time(nullptr));
 }
 
-void WallClock::setSourceForTesting(std::function<int64_t()> s) { source() = std::move(s); }
+void WallClock::setSourceForTesting(std::function<int64_t()> s) {
+  source() = std::move(s);
+}
 
 void WallClock::setNowForTesting(int64_t seconds) {
   fixedNow() = seconds;
@@ -37,9 +39,13 @@ void WallClock::advanceForTesting(int64_t seconds) {
   source() = [] { return fixedNow(); };
 }
 
-void WallClock::reset() { source() = nullptr; }
+void WallClock::reset() {
+  source() = nullptr;
+}
 
-void Random::seed(uint32_t value) { generator().seed(value); }
+void Random::seed(uint32_t value) {
+  generator().seed(value);
+}
 
 int Random::range(int low, int high) {
   if (high < low) return low;

@@ -16,7 +16,8 @@ ControlSwitch* ControlSwitch::create(Sprite* mask, Sprite* on, Sprite* off, Spri
   return control;
 }
 
-void ControlSwitch::build(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Label* onLabel, Label* offLabel) {
+void ControlSwitch::build(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Label* onLabel,
+                          Label* offLabel) {
   setAnchorPoint(Vec2(0.5f, 0.5f));
   setContentSize(mask->getContentSize());
   mask_ = mask;

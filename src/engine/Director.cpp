@@ -27,7 +27,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()) {}
 
 // ---- window
 
@@ -38,9 +40,15 @@ void Director::setOpenGLView(GLView* view) {
   view_ = view;
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(); }
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size(); }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Size Director::getWinSize() const {
+  return view_ ? view_->getDesignResolutionSize() : Size();
+}
+Size Director::getVisibleSize() const {
+  return view_ ? view_->getVisibleSize() : Size();
+}
+Vec2 Director::getVisibleOrigin() const {
+  return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
 // ---- frame
 
@@ -88,16 +96,26 @@ void Director::queueTouch(TouchPhase phase, int id, const Vec2& location) {
 
 // ---- scenes
 
-Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back(); }
+Scene* Director::getRunningScene() const {
+  return stack_.empty() ? nullptr : stack_.back();
+}
 
 bool Director::isInTransition() const {
   return !stack_.empty() && dynamic_cast<TransitionScene*>(stack_.back()) != nullptr;
 }
 
-void Director::runWithScene(Scene* scene) { requestChange(SceneOp::Run, scene); }
-void Director::replaceScene(Scene* scene) { requestChange(SceneOp::Replace, scene); }
-void Director::pushScene(Scene* scene) { requestChange(SceneOp::Push, scene); }
-void Director::popScene() { requestChange(SceneOp::Pop, nullptr); }
+void Director::runWithScene(Scene* scene) {
+  requestChange(SceneOp::Run, scene);
+}
+void Director::replaceScene(Scene* scene) {
+  requestChange(SceneOp::Replace, scene);
+}
+void Director::pushScene(Scene* scene) {
+  requestChange(SceneOp::Push, scene);
+}
+void Director::popScene() {
+  requestChange(SceneOp::Pop, nullptr);
+}
 
 void Director::requestChange(SceneOp op, Scene* scene) {
   if (op != SceneOp::Pop && !scene) {

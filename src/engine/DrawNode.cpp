@@ -12,7 +12,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kSnapshotLineWidth = 1.f;
 }  // namespace
 
-DrawNode* DrawNode::create() { return createNode<DrawNode>(); }
+DrawNode* DrawNode::create() {
+  return createNode<DrawNode>();
+}
 
 std::vector<Vec2> DrawNode::rectCorners(const Vec2& origin, const Vec2& destination) {
   return {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
@@ -80,7 +82,9 @@ void DrawNode::appendSnapshot(SnapshotWriter& writer) const {
         for (size_t i = 0; i < p.points.size(); ++i) {
           const Vec2& a = p.points[i];
           const Vec2& b = p.points[(i + 1) % p.points.size()];
-          writer.polygon(this, {a, b, b + Vec2(kSnapshotLineWidth, kSnapshotLineWidth), a + Vec2(kSnapshotLineWidth, kSnapshotLineWidth)},
+          writer.polygon(this,
+                         {a, b, b + Vec2(kSnapshotLineWidth, kSnapshotLineWidth),
+                          a + Vec2(kSnapshotLineWidth, kSnapshotLineWidth)},
                          p.borderColor);
         }
         break;
@@ -94,8 +98,10 @@ void DrawNode::appendSnapshot(SnapshotWriter& writer) const {
         // A band across the line, one point wide.
         Vec2 d = p.points[1] - p.points[0];
         float length = std::sqrt(d.x * d.x + d.y * d.y);
-        Vec2 n = length > 0.f ? Vec2(-d.y / length, d.x / length) * (kSnapshotLineWidth / 2.f) : Vec2(0.5f, 0.5f);
-        writer.polygon(this, {p.points[0] - n, p.points[1] - n, p.points[1] + n, p.points[0] + n}, p.fillColor);
+        Vec2 n =
+            length > 0.f ? Vec2(-d.y / length, d.x / length) * (kSnapshotLineWidth / 2.f) : Vec2(0.5f, 0.5f);
+        writer.polygon(this, {p.points[0] - n, p.points[1] - n, p.points[1] + n, p.points[0] + n},
+                       p.fillColor);
         break;
       }
     }

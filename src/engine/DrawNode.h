@@ -20,9 +20,9 @@ class DrawNode : public Node {
     Color4F fillColor;
     float borderWidth = 0.f;
     Color4F borderColor;
-    float radius = 0.f;    // circles and dots
-    float angle = 0.f;     // circles, in radians
-    unsigned segments = 0; // circles
+    float radius = 0.f;     // circles and dots
+    float angle = 0.f;      // circles, in radians
+    unsigned segments = 0;  // circles
   };
 
   static DrawNode* create();
@@ -36,7 +36,8 @@ class DrawNode : public Node {
   void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
   // The outline only.
   void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-  void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color);
+  void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                       const Color4F& color);
   void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
   void drawDot(const Vec2& position, float radius, const Color4F& color);
   // Forgets every primitive.

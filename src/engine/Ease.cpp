@@ -9,9 +9,13 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 }  // namespace
 
-float in(float t, float rate) { return std::pow(t, rate); }
+float in(float t, float rate) {
+  return std::pow(t, rate);
+}
 
-float out(float t, float rate) { return std::pow(t, 1.f / rate); }
+float out(float t, float rate) {
+  return std::pow(t, 1.f / rate);
+}
 
 float inOut(float t, float rate) {
   t *= 2.f;
@@ -53,13 +57,21 @@ float backOut(float t) {
   return t * t * ((kBackOvershoot + 1.f) * t + kBackOvershoot) + 1.f;
 }
 
-float sineIn(float t) { return t >= 1.f ? t : 1.f - std::cos(t * kPi / 2.f); }
+float sineIn(float t) {
+  return t >= 1.f ? t : 1.f - std::cos(t * kPi / 2.f);
+}
 
-float sineOut(float t) { return t >= 1.f ? t : std::sin(t * kPi / 2.f); }
+float sineOut(float t) {
+  return t >= 1.f ? t : std::sin(t * kPi / 2.f);
+}
 
-float sineInOut(float t) { return t >= 1.f ? t : -0.5f * (std::cos(kPi * t) - 1.f); }
+float sineInOut(float t) {
+  return t >= 1.f ? t : -0.5f * (std::cos(kPi * t) - 1.f);
+}
 
-float exponentialOut(float t) { return t >= 1.f ? t : 1.f - std::pow(2.f, -10.f * t); }
+float exponentialOut(float t) {
+  return t >= 1.f ? t : 1.f - std::pow(2.f, -10.f * t);
+}
 
 }  // namespace ease
 
@@ -84,34 +96,40 @@ void ActionEase::stop() {
   ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { inner_->update(ease(t)); }
+void ActionEase::update(float t) {
+  inner_->update(ease(t));
+}
 
-#define GC_DEFINE_EASE(Name, expression)                                     \
-  Name* Name::create(ActionInterval* action) {                               \
-    if (!action) return nullptr;                                             \
-    auto* ease = new Name();                                                 \
-    ease->initWithAction(action);                                            \
-    ease->autorelease();                                                     \
-    return ease;                                                             \
-  }                                                                          \
-  Name* Name::clone() const {                                                \
-    return create(static_cast<ActionInterval*>(inner_->clone()));           \
-  }                                                                          \
-  float Name::ease(float t) const { return expression; }
+#define GC_DEFINE_EASE(Name, expression)                          \
+  Name* Name::create(ActionInterval* action) {                    \
+    if (!action) return nullptr;                                  \
+    auto* ease = new Name();                                      \
+    ease->initWithAction(action);                                 \
+    ease->autorelease();                                          \
+    return ease;                                                  \
+  }                                                               \
+  Name* Name::clone() const {                                     \
+    return create(static_cast<ActionInterval*>(inner_->clone())); \
+  }                                                               \
+  float Name::ease(float t) const {                               \
+    return expression;                                            \
+  }
 
-#define GC_DEFINE_EASE_PARAM(Name, expression)                               \
-  Name* Name::create(ActionInterval* action, float param) {                  \
-    if (!action) return nullptr;                                             \
-    auto* ease = new Name();                                                 \
-    ease->initWithAction(action);                                            \
-    ease->param_ = param;                                                    \
-    ease->autorelease();                                                     \
-    return ease;                                                             \
-  }                                                                          \
-  Name* Name::clone() const {                                                \
-    return create(static_cast<ActionInterval*>(inner_->clone()), param_);   \
-  }                                                                          \
-  float Name::ease(float t) const { return expression; }
+#define GC_DEFINE_EASE_PARAM(Name, expression)                            \
+  Name* Name::create(ActionInterval* action, float param) {               \
+    if (!action) return nullptr;                                          \
+    auto* ease = new Name();                                              \
+    ease->initWithAction(action);                                         \
+    ease->param_ = param;                                                 \
+    ease->autorelease();                                                  \
+    return ease;                                                          \
+  }                                                                       \
+  Name* Name::clone() const {                                             \
+    return create(static_cast<ActionInterval*>(inner_->clone()), param_); \
+  }                                                                       \
+  float Name::ease(float t) const {                                       \
+    return expression;                                                    \
+  }
 
 GC_DEFINE_EASE_PARAM(EaseIn, ease::in(t, param_))
 GC_DEFINE_EASE_PARAM(EaseOut, ease::out(t, param_))

@@ -7,8 +7,8 @@
 namespace engine {
 namespace ease {
 
-float in(float t, float rate);      // t^rate
-float out(float t, float rate);     // t^(1/rate)
+float in(float t, float rate);   // t^rate
+float out(float t, float rate);  // t^(1/rate)
 float inOut(float t, float rate);
 float elasticIn(float t, float period);
 float elasticOut(float t, float period);
@@ -47,26 +47,26 @@ class ActionEaseParam : public ActionEase {
   float param_ = 0.f;
 };
 
-#define GC_DECLARE_EASE(Name)                          \
-  class Name : public ActionEase {                     \
-   public:                                             \
-    static Name* create(ActionInterval* action);       \
-    Name* clone() const override;                      \
-                                                       \
-   protected:                                          \
-    Name() = default;                                  \
-    float ease(float t) const override;                \
+#define GC_DECLARE_EASE(Name)                    \
+  class Name : public ActionEase {               \
+   public:                                       \
+    static Name* create(ActionInterval* action); \
+    Name* clone() const override;                \
+                                                 \
+   protected:                                    \
+    Name() = default;                            \
+    float ease(float t) const override;          \
   };
 
-#define GC_DECLARE_EASE_PARAM(Name, param, defaultValue)             \
-  class Name : public ActionEaseParam {                              \
-   public:                                                           \
+#define GC_DECLARE_EASE_PARAM(Name, param, defaultValue)                     \
+  class Name : public ActionEaseParam {                                      \
+   public:                                                                   \
     static Name* create(ActionInterval* action, float param = defaultValue); \
-    Name* clone() const override;                                    \
-                                                                     \
-   protected:                                                        \
-    Name() = default;                                                \
-    float ease(float t) const override;                              \
+    Name* clone() const override;                                            \
+                                                                             \
+   protected:                                                                \
+    Name() = default;                                                        \
+    float ease(float t) const override;                                      \
   };
 
 GC_DECLARE_EASE_PARAM(EaseIn, rate, 2.f)

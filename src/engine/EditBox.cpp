@@ -36,7 +36,9 @@ void EditBox::build(const Size& size, Scale9Sprite* background) {
 
   listener_ = EventListenerTouchOneByOne::create();
   listener_->setSwallowTouches(true);
-  listener_->onTouchBegan = [this](Touch* touch, Event*) { return isRunning() && hitTest(this, touch->getLocation()); };
+  listener_->onTouchBegan = [this](Touch* touch, Event*) {
+    return isRunning() && hitTest(this, touch->getLocation());
+  };
   listener_->onTouchEnded = [this](Touch* touch, Event*) {
     if (hitTest(this, touch->getLocation())) beginEditing();
   };
@@ -50,7 +52,9 @@ void EditBox::setContentSize(const Size& size) {
   if (label_) label_->setPosition(Vec2(0.f, size.height / 2.f));
 }
 
-std::string EditBox::getSnapshotText() const { return label_ ? label_->getString() : std::string(); }
+std::string EditBox::getSnapshotText() const {
+  return label_ ? label_->getString() : std::string();
+}
 
 void EditBox::refreshLabel() {
   if (!label_) return;
@@ -82,14 +86,20 @@ void EditBox::setFont(const std::string& fontName, float fontSize) {
   fontSize_ = fontSize;
   refreshLabel();
 }
-void EditBox::setFontName(const std::string& fontName) { setFont(fontName, fontSize_); }
-void EditBox::setFontSize(float fontSize) { setFont(fontName_, fontSize); }
+void EditBox::setFontName(const std::string& fontName) {
+  setFont(fontName, fontSize_);
+}
+void EditBox::setFontSize(float fontSize) {
+  setFont(fontName_, fontSize);
+}
 
 void EditBox::setPlaceHolder(const std::string& text) {
   placeHolder_ = text;
   refreshLabel();
 }
-void EditBox::setPlaceholderFont(const std::string&, float fontSize) { setPlaceholderFontSize(fontSize); }
+void EditBox::setPlaceholderFont(const std::string&, float fontSize) {
+  setPlaceholderFontSize(fontSize);
+}
 void EditBox::setPlaceholderFontSize(float fontSize) {
   placeholderFontSize_ = fontSize;
   refreshLabel();
@@ -103,10 +113,17 @@ std::string EditBox::limit(const std::string& text) const {
 std::string EditBox::filterInput(const std::string& utf8) const {
   std::string allowed;
   switch (inputMode_) {
-    case InputMode::NUMERIC: allowed = "0123456789"; break;
-    case InputMode::DECIMAL: allowed = "0123456789."; break;
-    case InputMode::PHONE_NUMBER: allowed = "0123456789+*#"; break;
-    default: break;
+    case InputMode::NUMERIC:
+      allowed = "0123456789";
+      break;
+    case InputMode::DECIMAL:
+      allowed = "0123456789.";
+      break;
+    case InputMode::PHONE_NUMBER:
+      allowed = "0123456789+*#";
+      break;
+    default:
+      break;
   }
   const bool multiLine = inputMode_ == InputMode::ANY;
   std::string out;

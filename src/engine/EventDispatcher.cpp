@@ -45,7 +45,9 @@ struct RetainedList {
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+  removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
   if (!listener) return;
@@ -88,7 +90,7 @@ void EventDispatcher::addListener(EventListener* listener) {
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                            std::function<void(EventCustom*)> callback) {
+                                                             std::function<void(EventCustom*)> callback) {
   EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(callback));
   addEventListenerWithFixedPriority(listener, 1);
   return listener;

@@ -9,7 +9,9 @@ namespace engine {
 EventListenerTouchOneByOne::EventListenerTouchOneByOne()
     : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
 
-EventListenerTouchOneByOne::~EventListenerTouchOneByOne() { dropAllClaims(); }
+EventListenerTouchOneByOne::~EventListenerTouchOneByOne() {
+  dropAllClaims();
+}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
   auto* listener = new EventListenerTouchOneByOne();

@@ -1,7 +1,7 @@
 #include "engine/FileUtils.h"
 
-#include <memory>
 #include <sys/stat.h>
+#include <memory>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -48,9 +48,13 @@ FileUtils* FileUtils::getInstance() {
   return instance().get();
 }
 
-void FileUtils::resetForTesting() { instance().reset(); }
+void FileUtils::resetForTesting() {
+  instance().reset();
+}
 
-void FileUtils::setResourceRoot(const std::string& folder) { root_ = folder; }
+void FileUtils::setResourceRoot(const std::string& folder) {
+  root_ = folder;
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   searchPaths_.clear();
@@ -89,7 +93,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return isRegularFile(inRoot) ? inRoot : std::string();
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+  return !fullPathForFilename(name).empty();
+}
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   std::string text = getStringFromFile(name);

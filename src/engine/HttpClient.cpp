@@ -16,7 +16,9 @@ namespace engine {
 
 HttpRequest::HttpRequest() = default;
 
-HttpRequest::~HttpRequest() { dropCallback(); }
+HttpRequest::~HttpRequest() {
+  dropCallback();
+}
 
 void HttpRequest::setRequestData(const char* data, size_t length) {
   if (data == nullptr || length == 0) {
@@ -341,7 +343,9 @@ bool HttpClient::pollUntilIdle(int maxMillis) {
   }
 }
 
-size_t HttpClient::pendingCount() const { return impl_->transfers.size(); }
+size_t HttpClient::pendingCount() const {
+  return impl_->transfers.size();
+}
 
 void HttpClient::cancelForTarget(Ref* target) {
   if (!target) return;

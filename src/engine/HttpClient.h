@@ -65,7 +65,9 @@ class HttpRequest : public Ref {
   // The target (may be null) is retained from here until the reply has been delivered,
   // the request is cancelled, or the callback is set again.
   void setResponseCallback(Ref* target, HttpResponseCallback callback);
-  void setResponseCallback(HttpResponseCallback callback) { setResponseCallback(nullptr, std::move(callback)); }
+  void setResponseCallback(HttpResponseCallback callback) {
+    setResponseCallback(nullptr, std::move(callback));
+  }
   Ref* getTarget() const { return target_; }
   const HttpResponseCallback& getCallback() const { return callback_; }
   // Forgets the callback and lets go of the target (the client does this after delivery).

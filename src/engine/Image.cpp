@@ -96,8 +96,12 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
   format_ = detectFormat(data, length);
   bool ok = false;
   switch (format_) {
-    case Format::Png: ok = decodePng(data, length); break;
-    case Format::Jpeg: ok = decodeJpeg(data, length); break;
+    case Format::Png:
+      ok = decodePng(data, length);
+      break;
+    case Format::Jpeg:
+      ok = decodeJpeg(data, length);
+      break;
     case Format::Unknown:
       logv(LogLevel::Warn, kTag, "not a PNG or JPEG picture (%zu bytes)", length);
       break;
@@ -118,7 +122,8 @@ bool Image::initWithImageFile(const std::string& name) {
 
 uint32_t Image::getPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+  const uint8_t* p =
+      &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
@@ -161,7 +166,8 @@ bool Image::decodePng(const uint8_t* data, size_t length) {
   png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected pixel layout");
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
+    png_error(png, "unexpected pixel layout");
 
   pixels.resize(static_cast<size_t>(width) * height * 4);
   rows.resize(height);

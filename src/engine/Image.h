@@ -22,7 +22,9 @@ class Image : public Ref {
   Image() = default;
 
   bool initWithImageData(const uint8_t* data, size_t length);
-  bool initWithImageData(const std::vector<uint8_t>& data) { return initWithImageData(data.data(), data.size()); }
+  bool initWithImageData(const std::vector<uint8_t>& data) {
+    return initWithImageData(data.data(), data.size());
+  }
   // Reads the file through the search paths, then decodes it.
   bool initWithImageFile(const std::string& name);
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-KeyboardObserver::~KeyboardObserver() { KeyboardNotifier::getInstance()->removeObserver(this); }
+KeyboardObserver::~KeyboardObserver() {
+  KeyboardNotifier::getInstance()->removeObserver(this);
+}
 
 KeyboardNotifier* KeyboardNotifier::getInstance() {
   static KeyboardNotifier notifier;

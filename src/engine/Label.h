@@ -69,7 +69,10 @@ class Label : public Node {
   bool isLineBreakWithoutSpace() const { return lineBreakWithoutSpace_; }
 
   void setAlignment(TextHAlignment h) { hAlignment_ = h; }
-  void setAlignment(TextHAlignment h, TextVAlignment v) { hAlignment_ = h; vAlignment_ = v; }
+  void setAlignment(TextHAlignment h, TextVAlignment v) {
+    hAlignment_ = h;
+    vAlignment_ = v;
+  }
   void setHorizontalAlignment(TextHAlignment h) { hAlignment_ = h; }
   void setVerticalAlignment(TextVAlignment v) { vAlignment_ = v; }
   TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
@@ -77,7 +80,8 @@ class Label : public Node {
 
   // Effects are kept for the look only; they do not change the metrics.
   void enableOutline(const Color4B& color, int size = -1);
-  void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255), const Size& offset = Size(2, -2), int blur = 0);
+  void enableShadow(const Color4B& color = Color4B(0, 0, 0, 255), const Size& offset = Size(2, -2),
+                    int blur = 0);
   void disableEffect();
   bool isOutlineEnabled() const { return outlineSize_ > 0; }
   int getOutlineSize() const { return outlineSize_; }

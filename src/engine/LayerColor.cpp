@@ -32,6 +32,8 @@ Color4B LayerColor::getFillColor() const {
   return Color4B(c.r, c.g, c.b, getDisplayedOpacity());
 }
 
-void LayerColor::appendSnapshot(SnapshotWriter& writer) const { writer.fillRect(this, getFillColor()); }
+void LayerColor::appendSnapshot(SnapshotWriter& writer) const {
+  writer.fillRect(this, getFillColor());
+}
 
 }  // namespace engine

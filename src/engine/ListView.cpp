@@ -5,7 +5,9 @@
 namespace engine {
 namespace ui {
 
-ListView* ListView::create() { return createNode<ListView>(); }
+ListView* ListView::create() {
+  return createNode<ListView>();
+}
 
 void ListView::setContentSize(const Size& size) {
   ScrollView::setContentSize(size);
@@ -22,7 +24,9 @@ int ListView::getIndex(const Node* item) const {
   return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-void ListView::pushBackCustomItem(Node* item) { insertCustomItem(item, static_cast<int>(items_.size())); }
+void ListView::pushBackCustomItem(Node* item) {
+  insertCustomItem(item, static_cast<int>(items_.size()));
+}
 
 void ListView::insertCustomItem(Node* item, int index) {
   if (!item || getIndex(item) >= 0) return;

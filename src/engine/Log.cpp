@@ -22,10 +22,14 @@ std::string vformat(const char* format, va_list args) {
 
 platform::LogPriority toPriority(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return platform::LogPriority::Debug;
-    case LogLevel::Info: return platform::LogPriority::Info;
-    case LogLevel::Warn: return platform::LogPriority::Warn;
-    case LogLevel::Error: return platform::LogPriority::Error;
+    case LogLevel::Debug:
+      return platform::LogPriority::Debug;
+    case LogLevel::Info:
+      return platform::LogPriority::Info;
+    case LogLevel::Warn:
+      return platform::LogPriority::Warn;
+    case LogLevel::Error:
+      return platform::LogPriority::Error;
   }
   return platform::LogPriority::Debug;
 }

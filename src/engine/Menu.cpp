@@ -32,7 +32,9 @@ void MenuItemLabel::setString(const std::string& text) {
   setContentSize(label_->getContentSize());
 }
 
-Menu* Menu::create() { return createNode<Menu>(); }
+Menu* Menu::create() {
+  return createNode<Menu>();
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
   Menu* menu = create();

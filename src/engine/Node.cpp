@@ -14,8 +14,12 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.f;
 
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() {
+  return Director::getInstance()->getScheduler();
+}
+ActionManager* actionManager() {
+  return Director::getInstance()->getActionManager();
+}
 
 bool drawsBefore(const Node* a, const Node* b) {
   if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
@@ -51,7 +55,9 @@ Node::~Node() {
   director->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-Node* Node::create() { return createNode<Node>(); }
+Node* Node::create() {
+  return createNode<Node>();
+}
 
 uint64_t Node::nextOrderOfArrival() {
   static uint64_t counter = 0;
@@ -62,7 +68,9 @@ void Node::appendSnapshot(SnapshotWriter&) const {}
 
 // ---- children
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
   if (!child) return;
@@ -139,7 +147,9 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
   if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+  removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
   std::vector<Node*> copy(children_);
@@ -150,7 +160,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
   for (Node* c : copy) c->release();
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+  removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
   if (parent_) parent_->removeChild(this, cleanup);
@@ -179,7 +191,9 @@ void Node::reorderChild(Node* child, int localZOrder) {
   insertChild(child, localZOrder);
 }
 
-void Node::sortAllChildren() { std::stable_sort(children_.begin(), children_.end(), drawsBefore); }
+void Node::sortAllChildren() {
+  std::stable_sort(children_.begin(), children_.end(), drawsBefore);
+}
 
 void Node::setLocalZOrder(int z) {
   if (parent_) {
@@ -197,14 +211,18 @@ void Node::setUserObject(Ref* object) {
 
 // ---- transform
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setPosition(const Vec2& position) {
+  position_ = position;
+}
 
 void Node::setNormalizedPosition(const Vec2& fraction) {
   Size s = parent_ ? parent_->contentSize_ : Size();
   setPosition(Vec2(fraction.x * s.width, fraction.y * s.height));
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchorPoint_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+  anchorPoint_ = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
   return Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
@@ -220,12 +238,24 @@ void Node::setScale(float scaleX, float scaleY) {
   setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setSkewX(float degrees) { skewX_ = degrees; }
-void Node::setSkewY(float degrees) { skewY_ = degrees; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setScaleX(float scaleX) {
+  scaleX_ = scaleX;
+}
+void Node::setScaleY(float scaleY) {
+  scaleY_ = scaleY;
+}
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+}
+void Node::setSkewX(float degrees) {
+  skewX_ = degrees;
+}
+void Node::setSkewY(float degrees) {
+  skewY_ = degrees;
+}
+void Node::setContentSize(const Size& size) {
+  contentSize_ = size;
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
   // parent <- translate(position) * rotate(clockwise) * skew * scale * translate(-anchor)
@@ -346,11 +376,21 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
+void Node::stopAllActions() {
+  actionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+  actionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+  actionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+  actionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+  return actionManager()->getActionByTag(tag, this);
+}
 size_t Node::getNumberOfRunningActions() const {
   return actionManager()->getNumberOfRunningActionsInTarget(this);
 }
@@ -369,8 +409,12 @@ void Node::scheduleOnce(SchedulerFunc fn, float delay, const std::string& key) {
   scheduler()->scheduleOnce(std::move(fn), this, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
+void Node::unschedule(const std::string& key) {
+  scheduler()->unschedule(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+  scheduler()->unscheduleAllForTarget(this);
+}
 bool Node::isScheduled(const std::string& key) const {
   return scheduler()->isScheduled(key, const_cast<Node*>(this));
 }

@@ -10,7 +10,12 @@ struct AffineTransform {
   static AffineTransform identity() { return {}; }
   static AffineTransform make(float a, float b, float c, float d, float tx, float ty) {
     AffineTransform t;
-    t.a = a; t.b = b; t.c = c; t.d = d; t.tx = tx; t.ty = ty;
+    t.a = a;
+    t.b = b;
+    t.c = c;
+    t.d = d;
+    t.tx = tx;
+    t.ty = ty;
     return t;
   }
 

@@ -7,7 +7,9 @@
 namespace engine {
 namespace ui {
 
-PageView* PageView::create() { return createNode<PageView>(); }
+PageView* PageView::create() {
+  return createNode<PageView>();
+}
 
 bool PageView::init() {
   if (!ScrollView::init()) return false;
@@ -25,7 +27,9 @@ Node* PageView::getItem(int index) const {
   return pages_[static_cast<size_t>(index)];
 }
 
-void PageView::addPage(Node* page) { insertPage(page, static_cast<int>(pages_.size())); }
+void PageView::addPage(Node* page) {
+  insertPage(page, static_cast<int>(pages_.size()));
+}
 
 void PageView::insertPage(Node* page, int index) {
   if (!page || std::find(pages_.begin(), pages_.end(), page) != pages_.end()) return;
@@ -82,9 +86,13 @@ void PageView::showPage(int index, bool notify) {
   if (notify && changed && pageCallback_) pageCallback_(this, EventType::TURNING);
 }
 
-void PageView::setCurrentPageIndex(int index) { showPage(index, false); }
+void PageView::setCurrentPageIndex(int index) {
+  showPage(index, false);
+}
 
-void PageView::scrollToPage(int index) { showPage(index, true); }
+void PageView::scrollToPage(int index) {
+  showPage(index, true);
+}
 
 void PageView::onTouchReleased(Touch* touch, bool dragged) {
   if (!dragged || pages_.empty()) return;

@@ -6,7 +6,9 @@ namespace {
 const char* const kTickKey = "__particle_system_tick";
 }
 
-ParticleSystemQuad* ParticleSystemQuad::create() { return createNode<ParticleSystemQuad>(); }
+ParticleSystemQuad* ParticleSystemQuad::create() {
+  return createNode<ParticleSystemQuad>();
+}
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
   ParticleSystemQuad* system = create();

@@ -105,7 +105,9 @@ class ParticleSystem : public Node {
   void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
   // Additive: source one, destination one.
   void setBlendAdditive(bool additive);
-  bool isBlendAdditive() const { return blendFunc_.src == BlendFunc::ONE && blendFunc_.dst == BlendFunc::ONE; }
+  bool isBlendAdditive() const {
+    return blendFunc_.src == BlendFunc::ONE && blendFunc_.dst == BlendFunc::ONE;
+  }
   bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
   void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish_ = on; }
 

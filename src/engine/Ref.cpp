@@ -14,7 +14,9 @@ std::vector<Ref*>& pool() {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++referenceCount_; }
+void Ref::retain() {
+  ++referenceCount_;
+}
 
 void Ref::release() {
   assert(referenceCount_ > 0);
@@ -26,7 +28,9 @@ Ref* Ref::autorelease() {
   return this;
 }
 
-void AutoreleasePool::add(Ref* object) { pool().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+  pool().push_back(object);
+}
 
 void AutoreleasePool::drain() {
   // Releasing may destroy objects whose destructors autorelease others: loop until empty.
@@ -37,6 +41,8 @@ void AutoreleasePool::drain() {
   }
 }
 
-size_t AutoreleasePool::pendingCount() { return pool().size(); }
+size_t AutoreleasePool::pendingCount() {
+  return pool().size();
+}
 
 }  // namespace engine

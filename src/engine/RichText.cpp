@@ -10,8 +10,9 @@
 namespace engine {
 namespace ui {
 
-RichElementText* RichElementText::create(int tag, const Color3B& color, uint8_t opacity, const std::string& text,
-                                         const std::string& fontName, float fontSize) {
+RichElementText* RichElementText::create(int tag, const Color3B& color, uint8_t opacity,
+                                         const std::string& text, const std::string& fontName,
+                                         float fontSize) {
   auto* element = new RichElementText(tag, color, opacity, text, fontName, fontSize);
   element->autorelease();
   return element;
@@ -30,14 +31,18 @@ RichElementNewLine* RichElementNewLine::create(int tag, const Color3B& color, ui
   return element;
 }
 
-RichText* RichText::create() { return createNode<RichText>(); }
+RichText* RichText::create() {
+  return createNode<RichText>();
+}
 
 void RichText::onEnter() {
   Node::onEnter();
   if (dirty_) formatText();
 }
 
-void RichText::pushBackElement(RichElement* element) { insertElement(element, static_cast<int>(elements_.size())); }
+void RichText::pushBackElement(RichElement* element) {
+  insertElement(element, static_cast<int>(elements_.size()));
+}
 
 void RichText::insertElement(RichElement* element, int index) {
   if (!element) return;
@@ -53,7 +58,8 @@ void RichText::removeElement(int index) {
 }
 
 void RichText::removeElement(RichElement* element) {
-  auto it = std::find_if(elements_.begin(), elements_.end(), [&](const RefPtr<RichElement>& e) { return e.get() == element; });
+  auto it = std::find_if(elements_.begin(), elements_.end(),
+                         [&](const RefPtr<RichElement>& e) { return e.get() == element; });
   if (it == elements_.end()) return;
   elements_.erase(it);
   dirty_ = true;
@@ -72,7 +78,8 @@ void RichText::setContentSize(const Size& size) {
 std::string RichText::getSnapshotText() const {
   std::string text;
   for (const auto& element : elements_) {
-    if (element->getType() == RichElement::Type::TEXT) text += static_cast<const RichElementText*>(element.get())->getText();
+    if (element->getType() == RichElement::Type::TEXT)
+      text += static_cast<const RichElementText*>(element.get())->getText();
     if (element->getType() == RichElement::Type::NEWLINE) text += "\n";
   }
   return text;
@@ -116,7 +123,8 @@ void RichText::formatText() {
                      element.getFontName().compare(element.getFontName().size() - 4, 4, ".ttf") == 0;
     Label* label = ttf ? Label::createWithTTF(run, element.getFontName(), element.getFontSize())
                        : Label::createWithSystemFont(run, element.getFontName(), element.getFontSize());
-    label->setTextColor(Color4B(element.getColor().r, element.getColor().g, element.getColor().b, element.getOpacity()));
+    label->setTextColor(
+        Color4B(element.getColor().r, element.getColor().g, element.getColor().b, element.getOpacity()));
     label->setOpacity(element.getOpacity());
     place(label, label->getContentSize().width, text::lineHeight(element.getFontSize()));
   };
@@ -153,7 +161,8 @@ void RichText::formatText() {
           while (!rest.empty()) {
             size_t fits = rest.size();
             if (wraps && advance > 0.f) {
-              fits = static_cast<size_t>(std::max(0.f, std::floor((maxWidth - lines.back().width) / advance + 1e-4f)));
+              fits = static_cast<size_t>(
+                  std::max(0.f, std::floor((maxWidth - lines.back().width) / advance + 1e-4f)));
             }
             if (fits >= rest.size()) {
               std::string piece;

@@ -57,7 +57,8 @@ class RichElementText : public RichElement {
 class RichElementImage : public RichElement {
  public:
   // A file through the search paths, or a sprite-frame name (see Sprite::create).
-  static RichElementImage* create(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath);
+  static RichElementImage* create(int tag, const Color3B& color, uint8_t opacity,
+                                  const std::string& filePath);
   const std::string& getFilePath() const { return filePath_; }
 
  private:

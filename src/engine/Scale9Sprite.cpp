@@ -3,7 +3,9 @@
 namespace engine {
 namespace ui {
 
-Scale9Sprite* Scale9Sprite::create() { return createNode<Scale9Sprite>(); }
+Scale9Sprite* Scale9Sprite::create() {
+  return createNode<Scale9Sprite>();
+}
 
 Scale9Sprite* Scale9Sprite::create(const std::string& fileName, const Rect& capInsets) {
   Scale9Sprite* sprite = new Scale9Sprite();

@@ -15,7 +15,8 @@ class Scale9Sprite : public Sprite {
  public:
   static Scale9Sprite* create();
   static Scale9Sprite* create(const std::string& fileName, const Rect& capInsets = Rect());
-  static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect());
+  static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
+                                                 const Rect& capInsets = Rect());
   static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect());
 
   const char* typeName() const override { return "Scale9Sprite"; }

@@ -15,9 +15,13 @@ namespace {
 // within a few nanoseconds of their round values, far from a tick boundary.
 constexpr double kTicksPerSecond = 1e4;
 
-int64_t toTicks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+int64_t toTicks(double seconds) {
+  return std::llround(seconds * kTicksPerSecond);
+}
 
-double sanitize(float seconds) { return seconds > 0.f ? static_cast<double>(seconds) : 0.0; }
+double sanitize(float seconds) {
+  return seconds > 0.f ? static_cast<double>(seconds) : 0.0;
+}
 
 struct Timer {
   SchedulerFunc fn;
@@ -25,10 +29,10 @@ struct Timer {
   std::string key;
   double interval = 0;  // 0: every update
   double delay = 0;
-  unsigned remaining = 1;  // calls left, or Scheduler::kRepeatForever
-  uint64_t order = 0;      // scheduling order, breaks ties between equal due times
+  unsigned remaining = 1;          // calls left, or Scheduler::kRepeatForever
+  uint64_t order = 0;              // scheduling order, breaks ties between equal due times
   uint64_t scheduledInUpdate = 0;  // serial of the update that scheduled it, 0 outside updates
-  bool started = false;    // time zero has passed
+  bool started = false;            // time zero has passed
   bool calledOnce = false;
   bool cancelled = false;
   double due = 0;       // clock time of the next call
@@ -110,7 +114,9 @@ struct Scheduler::Impl {
 
 Scheduler::Scheduler() : impl_(new Impl) {}
 
-Scheduler::~Scheduler() { delete impl_; }
+Scheduler::~Scheduler() {
+  delete impl_;
+}
 
 void Scheduler::schedule(SchedulerFunc fn, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
@@ -189,13 +195,17 @@ void Scheduler::resumeTarget(void* target) {
   it->second.paused = false;
 }
 
-bool Scheduler::isTargetPaused(void* target) const { return impl_->isPaused(target); }
+bool Scheduler::isTargetPaused(void* target) const {
+  return impl_->isPaused(target);
+}
 
 void Scheduler::runOnNextUpdate(std::function<void()> fn) {
   if (fn) impl_->nextUpdate.push_back(std::move(fn));
 }
 
-double Scheduler::getTotalTime() const { return impl_->now; }
+double Scheduler::getTotalTime() const {
+  return impl_->now;
+}
 
 void Scheduler::update(float dt) {
   Impl& d = *impl_;

@@ -49,8 +49,8 @@ class Scheduler {
 
   // Calls fn every `interval` seconds (0: every frame) after `delay`, `repeat` + 1 times
   // in all (kRepeatForever: until unscheduled). Negative or NaN times count as 0.
-  void schedule(SchedulerFunc fn, void* target, float interval, unsigned repeat, float delay,
-                bool paused, const std::string& key);
+  void schedule(SchedulerFunc fn, void* target, float interval, unsigned repeat, float delay, bool paused,
+                const std::string& key);
   void schedule(SchedulerFunc fn, void* target, float interval, bool paused, const std::string& key);
   void scheduleOnce(SchedulerFunc fn, void* target, float delay, bool paused, const std::string& key);
 

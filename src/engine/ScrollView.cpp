@@ -12,7 +12,9 @@
 namespace engine {
 namespace ui {
 
-ScrollView* ScrollView::create() { return createNode<ScrollView>(); }
+ScrollView* ScrollView::create() {
+  return createNode<ScrollView>();
+}
 
 bool ScrollView::init() {
   container_ = Node::create();
@@ -39,12 +41,19 @@ bool ScrollView::init() {
 
 void ScrollView::appendSnapshot(SnapshotWriter& writer) const {
   if (backGroundColorType_ != BackGroundColorType::SOLID) return;
-  writer.fillRect(this, Color4B(backGroundColor_.r, backGroundColor_.g, backGroundColor_.b, backGroundColorOpacity_));
+  writer.fillRect(
+      this, Color4B(backGroundColor_.r, backGroundColor_.g, backGroundColor_.b, backGroundColorOpacity_));
 }
 
-void ScrollView::addChild(Node* child) { container_->addChild(child); }
-void ScrollView::addChild(Node* child, int localZOrder) { container_->addChild(child, localZOrder); }
-void ScrollView::addChild(Node* child, int localZOrder, int tag) { container_->addChild(child, localZOrder, tag); }
+void ScrollView::addChild(Node* child) {
+  container_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int localZOrder) {
+  container_->addChild(child, localZOrder);
+}
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+  container_->addChild(child, localZOrder, tag);
+}
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
   container_->addChild(child, localZOrder, name);
 }
@@ -57,11 +66,19 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
   }
 }
 
-void ScrollView::removeAllChildren() { container_->removeAllChildren(); }
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { container_->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildren() {
+  container_->removeAllChildren();
+}
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+  container_->removeAllChildrenWithCleanup(cleanup);
+}
 
-const Size& ScrollView::getInnerContainerSize() const { return container_->getContentSize(); }
-const Vec2& ScrollView::getInnerContainerPosition() const { return container_->getPosition(); }
+const Size& ScrollView::getInnerContainerSize() const {
+  return container_->getContentSize();
+}
+const Vec2& ScrollView::getInnerContainerPosition() const {
+  return container_->getPosition();
+}
 
 void ScrollView::setInnerContainerSize(const Size& size) {
   const Size& view = getContentSize();
@@ -96,12 +113,18 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
 }
 
 void ScrollView::jumpToTop() {
-  setInnerContainerPosition(Vec2(container_->getPositionX(), getContentSize().height - getInnerContainerSize().height));
+  setInnerContainerPosition(
+      Vec2(container_->getPositionX(), getContentSize().height - getInnerContainerSize().height));
 }
-void ScrollView::jumpToBottom() { setInnerContainerPosition(Vec2(container_->getPositionX(), 0.f)); }
-void ScrollView::jumpToLeft() { setInnerContainerPosition(Vec2(0.f, container_->getPositionY())); }
+void ScrollView::jumpToBottom() {
+  setInnerContainerPosition(Vec2(container_->getPositionX(), 0.f));
+}
+void ScrollView::jumpToLeft() {
+  setInnerContainerPosition(Vec2(0.f, container_->getPositionY()));
+}
 void ScrollView::jumpToRight() {
-  setInnerContainerPosition(Vec2(getContentSize().width - getInnerContainerSize().width, container_->getPositionY()));
+  setInnerContainerPosition(
+      Vec2(getContentSize().width - getInnerContainerSize().width, container_->getPositionY()));
 }
 
 void ScrollView::jumpToPercentVertical(float percent) {

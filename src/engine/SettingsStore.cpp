@@ -1,10 +1,10 @@
 #include "engine/SettingsStore.h"
 
+#include <json/json.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <json/json.h>
 #include <memory>
 #include <sstream>
 
@@ -128,7 +128,9 @@ void SettingsStore::setDataFolder(const std::string& folder) {
   dataFolder() = trimmed;
 }
 
-void SettingsStore::resetForTesting() { instance().reset(); }
+void SettingsStore::resetForTesting() {
+  instance().reset();
+}
 
 SettingsStore::SettingsStore(const std::string& folder) : impl_(new Impl) {
   impl_->folder = folder;
@@ -180,7 +182,9 @@ std::string SettingsStore::getStringForKey(const std::string& key, const std::st
   return defaultValue;
 }
 
-void SettingsStore::setBoolForKey(const std::string& key, bool value) { impl_->setPlain(key, Json::Value(value)); }
+void SettingsStore::setBoolForKey(const std::string& key, bool value) {
+  impl_->setPlain(key, Json::Value(value));
+}
 
 void SettingsStore::setIntegerForKey(const std::string& key, int value) {
   impl_->setPlain(key, Json::Value(value));
@@ -197,7 +201,9 @@ void SettingsStore::deleteValueForKey(const std::string& key) {
   ++impl_->writes;
 }
 
-bool SettingsStore::hasKey(const std::string& key) { return impl_->findPlain(key) != nullptr; }
+bool SettingsStore::hasKey(const std::string& key) {
+  return impl_->findPlain(key) != nullptr;
+}
 
 void SettingsStore::flush() {
   if (!impl_->plainDirty) return;
@@ -235,6 +241,8 @@ bool SettingsStore::hasProtectedKey(const std::string& key) {
   return impl_->secret.find(key.data(), key.data() + key.size()) != nullptr;
 }
 
-size_t SettingsStore::writeCount() const { return impl_->writes; }
+size_t SettingsStore::writeCount() const {
+  return impl_->writes;
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class SpriteFrame : public Ref {
   const Size& getOriginalSize() const { return originalSize_; }
 
  private:
-  SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
+  SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+              const Size& originalSize)
       : texture_(texture), rect_(rect), rotated_(rotated), offset_(offset), originalSize_(originalSize) {}
 
   RefPtr<Texture2D> texture_;

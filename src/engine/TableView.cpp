@@ -7,7 +7,9 @@
 namespace engine {
 namespace ui {
 
-TableViewCell* TableViewCell::create() { return createNode<TableViewCell>(); }
+TableViewCell* TableViewCell::create() {
+  return createNode<TableViewCell>();
+}
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& size) {
   TableView* table = createNode<TableView>();
@@ -119,7 +121,9 @@ void TableView::refreshCells() {
   refreshing_ = false;
 }
 
-void TableView::onContainerMoved() { refreshCells(); }
+void TableView::onContainerMoved() {
+  refreshCells();
+}
 
 void TableView::onTouchReleased(Touch* touch, bool dragged) {
   if (dragged || !delegate_) return;

@@ -5,9 +5,13 @@
 namespace engine {
 namespace text {
 
-float advanceWidth(float fontSize) { return kAdvancePerFontSize * fontSize; }
+float advanceWidth(float fontSize) {
+  return kAdvancePerFontSize * fontSize;
+}
 
-float lineHeight(float fontSize) { return kLineHeightPerFontSize * fontSize; }
+float lineHeight(float fontSize) {
+  return kLineHeightPerFontSize * fontSize;
+}
 
 size_t codePointLength(const std::string& text, size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);

@@ -41,8 +41,12 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
   return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+  textures_.erase(key);
+}
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
 
 }  // namespace engine

@@ -5,9 +5,13 @@
 namespace engine {
 namespace ui {
 
-WebView* WebView::create() { return createNode<WebView>(); }
+WebView* WebView::create() {
+  return createNode<WebView>();
+}
 
-void WebView::appendSnapshot(SnapshotWriter& writer) const { writer.frameBox(this, "web: " + getSnapshotText()); }
+void WebView::appendSnapshot(SnapshotWriter& writer) const {
+  writer.frameBox(this, "web: " + getSnapshotText());
+}
 
 void WebView::loadHTMLString(const std::string& html, const std::string& baseUrl) {
   lastHtml_ = html;

@@ -45,21 +45,25 @@ void GameBaseLayer::createGlobalCustomListener() {
   engine::log("GameBaseLayer::createGlobalCustomListener");
   engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   // The listeners hold no reference to the layer: the destructor removes them.
-  _gameEventListener = engine::EventListenerCustom::create(CommonFunction::GLOBAL_GAME_EVENT, [this](engine::EventCustom* event) {
-    const auto* data = static_cast<const GameEventData*>(event->getUserData());
-    if (data) dispatchGameEvent(data->eventId, data->text);
-  });
+  _gameEventListener = engine::EventListenerCustom::create(
+      CommonFunction::GLOBAL_GAME_EVENT, [this](engine::EventCustom* event) {
+        const auto* data = static_cast<const GameEventData*>(event->getUserData());
+        if (data) dispatchGameEvent(data->eventId, data->text);
+      });
   _gameEventListener->retain();
   dispatcher->addEventListenerWithFixedPriority(_gameEventListener, 1);
-  gameMessageListener = engine::EventListenerCustom::create(GLOBAL_GAME_MESSAGE, [this](engine::EventCustom* event) {
-    const auto* data = static_cast<const GameMessageData*>(event->getUserData());
-    if (data) onGameMessageEvent(data->type, data->text, data->flag);
-  });
+  gameMessageListener =
+      engine::EventListenerCustom::create(GLOBAL_GAME_MESSAGE, [this](engine::EventCustom* event) {
+        const auto* data = static_cast<const GameMessageData*>(event->getUserData());
+        if (data) onGameMessageEvent(data->type, data->text, data->flag);
+      });
   gameMessageListener->retain();
   dispatcher->addEventListenerWithFixedPriority(gameMessageListener, 1);
 }
 
-void GameBaseLayer::logStep(const char* step) const { engine::log("%s::%s", typeName(), step); }
+void GameBaseLayer::logStep(const char* step) const {
+  engine::log("%s::%s", typeName(), step);
+}
 
 void GameBaseLayer::onEnter() {
   engine::Layer::onEnter();
@@ -87,7 +91,8 @@ void GameBaseLayer::onExitTransitionDidStart() {
 
 bool GameBaseLayer::isScreenOfRunningScene() const {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (auto* transition = dynamic_cast<engine::TransitionScene*>(running)) running = transition->getShownScene();
+  if (auto* transition = dynamic_cast<engine::TransitionScene*>(running))
+    running = transition->getShownScene();
   return running && getParent() == running;
 }
 

@@ -25,7 +25,7 @@ class HttpClient;
 class HttpResponse;
 class Node;
 class Scene;
-}
+}  // namespace engine
 class AuthenResponse;
 class BootStrapResponse;
 class EventConfig;

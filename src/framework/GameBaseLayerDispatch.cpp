@@ -21,7 +21,9 @@
 namespace {
 
 // Room-type handlers log their name and, on a new line, the text.
-void logWithText(const char* name, const char* text) { engine::log("%s\n%s", name, text ? text : ""); }
+void logWithText(const char* name, const char* text) {
+  engine::log("%s\n%s", name, text ? text : "");
+}
 
 }  // namespace
 
@@ -31,13 +33,21 @@ void GameBaseLayer::dispatchGameEvent(int eventId, const char* rawText) {
   // payload that does not parse, the others an empty string.
   const char* text = rawText ? rawText : "";
   switch (eventId) {
-    case GAME_EVENT_SFS_CUSTOM_ERROR: onReceivedSFSCustomError(text); break;
+    case GAME_EVENT_SFS_CUSTOM_ERROR:
+      onReceivedSFSCustomError(text);
+      break;
     case GAME_EVENT_LOGIN_NEXT_SERVER:
       if (isScreenOfRunningScene()) startLoginToGameServer();
       break;
-    case GAME_EVENT_CONNECTION_LOST: onConnectionLost(); break;
-    case GAME_EVENT_GAME_LOGIN_ERROR: onGameLoginError(); break;
-    case GAME_EVENT_ROOM_JOIN: onGameRoomJoin(text); break;
+    case GAME_EVENT_CONNECTION_LOST:
+      onConnectionLost();
+      break;
+    case GAME_EVENT_GAME_LOGIN_ERROR:
+      onGameLoginError();
+      break;
+    case GAME_EVENT_ROOM_JOIN:
+      onGameRoomJoin(text);
+      break;
     case GAME_EVENT_FACEBOOK_LOGIN_CANCEL:
       if (isScreenOfRunningScene()) showInfoMessage("Không thể đăng nhập Facebook");
       break;
@@ -57,61 +67,164 @@ void GameBaseLayer::dispatchGameEvent(int eventId, const char* rawText) {
       break;
     case GAME_EVENT_REGISTER_PLAYER_NAME_ERROR:
       // Only a dialog still open takes the error.
-      if (registerPlayerNameLayer && registerPlayerNameLayer->getParent() && screenFactory().onErrorWhileRegisterPlayerName) {
+      if (registerPlayerNameLayer && registerPlayerNameLayer->getParent() &&
+          screenFactory().onErrorWhileRegisterPlayerName) {
         screenFactory().onErrorWhileRegisterPlayerName(registerPlayerNameLayer, text);
       }
       break;
-    case GAME_EVENT_INIT_INFO: onReceivedInitInfo(text); break;
-    case GAME_EVENT_PRIVATE_PROFILE_CHANGED: onChangePrivateProfileInfo(text); break;
-    case GAME_EVENT_PUBLIC_PROFILE_CHANGED: onChangePublicProfileInfo(text); break;
-    case GAME_EVENT_ROOM_STATES: onReceivedRoomStates(text); break;
-    case GAME_EVENT_ROOM_JOIN_2: onGameRoomJoin(text); break;
-    case GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER: onUpdateGameRoomVariableListPlayer(text); break;
-    case GAME_EVENT_ROOM_VARIABLE_BOARD_DATA: onUpdateGameRoomVariableBoardData(text); break;
-    case GAME_EVENT_PRIVATE_CARDS: onReceivedPrivateCards(text); break;
-    case GAME_EVENT_ROOM_VARIABLE_BOARD_DATA_2: onUpdateGameRoomVariableBoardData(text); break;
-    case GAME_EVENT_RESTART_NEW_GAME: onRestartNewGame(); break;
-    case GAME_EVENT_SHOPPING_INFO: onReceivedShoppingInfo(text); break;
-    case GAME_EVENT_SHOPPING_SUCCESS: onSuccessShopping(text); break;
-    case GAME_EVENT_SHOPPING_FAIL: onFailShopping(text); break;
-    case GAME_EVENT_INAPP_INFO_SUCCESS: onSuccessGetInAppInfo(text); break;
-    case GAME_EVENT_INAPP_INFO_FAIL: onFailGetInAppInfo(); break;
-    case GAME_EVENT_BUY_INAPP_SUCCESS: onSuccessBuyInApp(text); break;
-    case GAME_EVENT_BUY_INAPP_FAIL: onFailBuyInApp(text); break;
-    case GAME_EVENT_PUBLIC_MESSAGE: onReceivedPublicMessage(text); break;
-    case GAME_EVENT_LEADERBOARD_INFO: onReceivedLeaderBoardInfo(text); break;
-    case GAME_EVENT_EXCHANGE_INFO: onReceivedExchangeInfo(text); break;
-    case GAME_EVENT_EXCHANGE_SUCCESS: onSuccessExchangeInfo(text); break;
-    case GAME_EVENT_CASHOUT_INFO: onReceivedCashOutInfo(text); break;
-    case GAME_EVENT_CASHOUT_SUCCESS: onSuccessCashOut(text); break;
-    case GAME_EVENT_LOAD_IMAGE_SUCCESS: onSuccessLoadImage(text); break;
-    case GAME_EVENT_LOAD_IMAGE_FAIL: onFailLoadImage(text); break;
-    case GAME_EVENT_MESSAGE_BOX_INFO: onReceivedMessageBoxInfo(text); break;
-    case GAME_EVENT_REGISTER_EXIT: onReceivedRegisterExit(text); break;
-    case GAME_EVENT_LEAVE_LOBBY_ROOM: onLeaveLobbyRoom(); break;
-    case GAME_EVENT_ACTIVATE_TEL_SUCCESS: onSuccessActivateTel(text); break;
-    case GAME_EVENT_CHANGE_PASSWORD_SUCCESS: onSuccessChangePassword(text); break;
-    case GAME_EVENT_REMOVE_TEL_SUCCESS: onSuccessRemoveTel(text); break;
-    case GAME_EVENT_ANNOUNCEMENT: onReceivedAnnoucement(text); break;
-    case GAME_EVENT_MISSION_INFO: onReceivedMissionInfo(text); break;
-    case GAME_EVENT_COMPLETE_MISSION: onCompleteMission(text); break;
-    case GAME_EVENT_ADD_MONEY_INFO: onReceivedAddMoneyInfo(text); break;
-    case GAME_EVENT_PUSH_EVENT_INFO: onReceivedPushEventInfo(text); break;
-    case GAME_EVENT_EVENT_INFO: onReceivedEventInfo(text); break;
-    case GAME_EVENT_SHOW_LOADING: showLoadingIndicator(false); break;
-    case GAME_EVENT_CLOSE_LOADING: closeLoadingIndicator(false); break;
-    case GAME_EVENT_CLOSE_LOADING_2: closeLoadingIndicator(false); break;
-    case GAME_EVENT_PING: onReceivedPing(text); break;
-    case GAME_EVENT_CHANGE_GAME_ROOM_INFO: onChangeGameRoomInfo(text); break;
-    case GAME_EVENT_REGISTER_EXIT_ZUBO: onReceivedRegisterExitZubo(text); break;
-    case GAME_EVENT_BET_INFO: onReceivedBetInfo(text); break;
-    case GAME_EVENT_BET_REDO_INFO: onReceivedBetRedoInfo(text); break;
-    case GAME_EVENT_BET_DOUBLE_INFO: onReceivedBetDoubleInfo(text); break;
-    case GAME_EVENT_TAIXIU_GAME_INFO: onReceivedTaiXiuGameInfo(text); break;
-    case GAME_EVENT_TAIXIU_BET_INFO: onReceivedTaiXiuBetInfo(text); break;
-    case GAME_EVENT_TAIXIU_REFUND_BET: onReceivedRefundTaiXiuBetInfo(text); break;
-    case GAME_EVENT_TAIXIU_RESULT: onReceivedTaiXiuResult(text); break;
-    case GAME_EVENT_TAIXIU_NEW_GAME: onReceivedNewTaiXiuGame(text); break;
+    case GAME_EVENT_INIT_INFO:
+      onReceivedInitInfo(text);
+      break;
+    case GAME_EVENT_PRIVATE_PROFILE_CHANGED:
+      onChangePrivateProfileInfo(text);
+      break;
+    case GAME_EVENT_PUBLIC_PROFILE_CHANGED:
+      onChangePublicProfileInfo(text);
+      break;
+    case GAME_EVENT_ROOM_STATES:
+      onReceivedRoomStates(text);
+      break;
+    case GAME_EVENT_ROOM_JOIN_2:
+      onGameRoomJoin(text);
+      break;
+    case GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER:
+      onUpdateGameRoomVariableListPlayer(text);
+      break;
+    case GAME_EVENT_ROOM_VARIABLE_BOARD_DATA:
+      onUpdateGameRoomVariableBoardData(text);
+      break;
+    case GAME_EVENT_PRIVATE_CARDS:
+      onReceivedPrivateCards(text);
+      break;
+    case GAME_EVENT_ROOM_VARIABLE_BOARD_DATA_2:
+      onUpdateGameRoomVariableBoardData(text);
+      break;
+    case GAME_EVENT_RESTART_NEW_GAME:
+      onRestartNewGame();
+      break;
+    case GAME_EVENT_SHOPPING_INFO:
+      onReceivedShoppingInfo(text);
+      break;
+    case GAME_EVENT_SHOPPING_SUCCESS:
+      onSuccessShopping(text);
+      break;
+    case GAME_EVENT_SHOPPING_FAIL:
+      onFailShopping(text);
+      break;
+    case GAME_EVENT_INAPP_INFO_SUCCESS:
+      onSuccessGetInAppInfo(text);
+      break;
+    case GAME_EVENT_INAPP_INFO_FAIL:
+      onFailGetInAppInfo();
+      break;
+    case GAME_EVENT_BUY_INAPP_SUCCESS:
+      onSuccessBuyInApp(text);
+      break;
+    case GAME_EVENT_BUY_INAPP_FAIL:
+      onFailBuyInApp(text);
+      break;
+    case GAME_EVENT_PUBLIC_MESSAGE:
+      onReceivedPublicMessage(text);
+      break;
+    case GAME_EVENT_LEADERBOARD_INFO:
+      onReceivedLeaderBoardInfo(text);
+      break;
+    case GAME_EVENT_EXCHANGE_INFO:
+      onReceivedExchangeInfo(text);
+      break;
+    case GAME_EVENT_EXCHANGE_SUCCESS:
+      onSuccessExchangeInfo(text);
+      break;
+    case GAME_EVENT_CASHOUT_INFO:
+      onReceivedCashOutInfo(text);
+      break;
+    case GAME_EVENT_CASHOUT_SUCCESS:
+      onSuccessCashOut(text);
+      break;
+    case GAME_EVENT_LOAD_IMAGE_SUCCESS:
+      onSuccessLoadImage(text);
+      break;
+    case GAME_EVENT_LOAD_IMAGE_FAIL:
+      onFailLoadImage(text);
+      break;
+    case GAME_EVENT_MESSAGE_BOX_INFO:
+      onReceivedMessageBoxInfo(text);
+      break;
+    case GAME_EVENT_REGISTER_EXIT:
+      onReceivedRegisterExit(text);
+      break;
+    case GAME_EVENT_LEAVE_LOBBY_ROOM:
+      onLeaveLobbyRoom();
+      break;
+    case GAME_EVENT_ACTIVATE_TEL_SUCCESS:
+      onSuccessActivateTel(text);
+      break;
+    case GAME_EVENT_CHANGE_PASSWORD_SUCCESS:
+      onSuccessChangePassword(text);
+      break;
+    case GAME_EVENT_REMOVE_TEL_SUCCESS:
+      onSuccessRemoveTel(text);
+      break;
+    case GAME_EVENT_ANNOUNCEMENT:
+      onReceivedAnnoucement(text);
+      break;
+    case GAME_EVENT_MISSION_INFO:
+      onReceivedMissionInfo(text);
+      break;
+    case GAME_EVENT_COMPLETE_MISSION:
+      onCompleteMission(text);
+      break;
+    case GAME_EVENT_ADD_MONEY_INFO:
+      onReceivedAddMoneyInfo(text);
+      break;
+    case GAME_EVENT_PUSH_EVENT_INFO:
+      onReceivedPushEventInfo(text);
+      break;
+    case GAME_EVENT_EVENT_INFO:
+      onReceivedEventInfo(text);
+      break;
+    case GAME_EVENT_SHOW_LOADING:
+      showLoadingIndicator(false);
+      break;
+    case GAME_EVENT_CLOSE_LOADING:
+      closeLoadingIndicator(false);
+      break;
+    case GAME_EVENT_CLOSE_LOADING_2:
+      closeLoadingIndicator(false);
+      break;
+    case GAME_EVENT_PING:
+      onReceivedPing(text);
+      break;
+    case GAME_EVENT_CHANGE_GAME_ROOM_INFO:
+      onChangeGameRoomInfo(text);
+      break;
+    case GAME_EVENT_REGISTER_EXIT_ZUBO:
+      onReceivedRegisterExitZubo(text);
+      break;
+    case GAME_EVENT_BET_INFO:
+      onReceivedBetInfo(text);
+      break;
+    case GAME_EVENT_BET_REDO_INFO:
+      onReceivedBetRedoInfo(text);
+      break;
+    case GAME_EVENT_BET_DOUBLE_INFO:
+      onReceivedBetDoubleInfo(text);
+      break;
+    case GAME_EVENT_TAIXIU_GAME_INFO:
+      onReceivedTaiXiuGameInfo(text);
+      break;
+    case GAME_EVENT_TAIXIU_BET_INFO:
+      onReceivedTaiXiuBetInfo(text);
+      break;
+    case GAME_EVENT_TAIXIU_REFUND_BET:
+      onReceivedRefundTaiXiuBetInfo(text);
+      break;
+    case GAME_EVENT_TAIXIU_RESULT:
+      onReceivedTaiXiuResult(text);
+      break;
+    case GAME_EVENT_TAIXIU_NEW_GAME:
+      onReceivedNewTaiXiuGame(text);
+      break;
     case GAME_EVENT_FB_INVITE_FRIENDS:
       if (receivesFriendInviteEvents()) onReceivedFBInviteFriends(text);
       break;
@@ -124,8 +237,11 @@ void GameBaseLayer::dispatchGameEvent(int eventId, const char* rawText) {
     case GAME_EVENT_FB_INVITE_FINISH:
       if (receivesFriendInviteEvents()) onFinishGetInviteFBFriends();
       break;
-    case GAME_EVENT_PUSH_NOTIFICATION: onReceivedPushNotification(text); break;
-    default: break;  // no row: only the log line
+    case GAME_EVENT_PUSH_NOTIFICATION:
+      onReceivedPushNotification(text);
+      break;
+    default:
+      break;  // no row: only the log line
   }
 }
 
@@ -147,20 +263,42 @@ void GameBaseLayer::onUpdateGameRoomVariableListPlayer(const char* text) {
 void GameBaseLayer::onUpdateGameRoomVariableBoardData(const char* text) {
   logWithText("GameBaseLayer::onUpdateGameRoomVariableBoardData", text);
 }
-void GameBaseLayer::onReceivedPrivateCards(const char* text) { logWithText("GameBaseLayer::onReceivedPrivateCards", text); }
-void GameBaseLayer::onRestartNewGame() { engine::log("GameBaseLayer::onRestartNewGame"); }
-void GameBaseLayer::onSuccessShopping(const char* text) { logWithText("GameBaseLayer::onSuccessShopping", text); }
-void GameBaseLayer::onFailShopping(const char* text) { logWithText("GameBaseLayer::onFailShopping", text); }
-void GameBaseLayer::onSuccessGetInAppInfo(const char* text) { logWithText("GameBaseLayer::onSuccessGetInAppInfo", text); }
-void GameBaseLayer::onFailGetInAppInfo() { engine::log("GameBaseLayer::onFailGetInAppInfo"); }
-void GameBaseLayer::onReceivedPublicMessage(const char* text) { logWithText("GameBaseLayer::onReceivedPublicMessage", text); }
+void GameBaseLayer::onReceivedPrivateCards(const char* text) {
+  logWithText("GameBaseLayer::onReceivedPrivateCards", text);
+}
+void GameBaseLayer::onRestartNewGame() {
+  engine::log("GameBaseLayer::onRestartNewGame");
+}
+void GameBaseLayer::onSuccessShopping(const char* text) {
+  logWithText("GameBaseLayer::onSuccessShopping", text);
+}
+void GameBaseLayer::onFailShopping(const char* text) {
+  logWithText("GameBaseLayer::onFailShopping", text);
+}
+void GameBaseLayer::onSuccessGetInAppInfo(const char* text) {
+  logWithText("GameBaseLayer::onSuccessGetInAppInfo", text);
+}
+void GameBaseLayer::onFailGetInAppInfo() {
+  engine::log("GameBaseLayer::onFailGetInAppInfo");
+}
+void GameBaseLayer::onReceivedPublicMessage(const char* text) {
+  logWithText("GameBaseLayer::onReceivedPublicMessage", text);
+}
 void GameBaseLayer::onReceivedLeaderBoardInfo(const char* text) {
   logWithText("GameBaseLayer::onReceivedLeaderBoardInfo", text);
 }
-void GameBaseLayer::onReceivedCashOutInfo(const char* text) { logWithText("GameBaseLayer::onReceivedCashOutInfo", text); }
-void GameBaseLayer::onSuccessCashOut(const char* text) { logWithText("GameBaseLayer::onSuccessCashOut", text); }
-void GameBaseLayer::onReceivedExchangeInfo(const char* text) { logWithText("GameBaseLayer::onReceivedExchangeInfo", text); }
-void GameBaseLayer::onSuccessExchangeInfo(const char* text) { logWithText("GameBaseLayer::onSuccessExchangeInfo", text); }
+void GameBaseLayer::onReceivedCashOutInfo(const char* text) {
+  logWithText("GameBaseLayer::onReceivedCashOutInfo", text);
+}
+void GameBaseLayer::onSuccessCashOut(const char* text) {
+  logWithText("GameBaseLayer::onSuccessCashOut", text);
+}
+void GameBaseLayer::onReceivedExchangeInfo(const char* text) {
+  logWithText("GameBaseLayer::onReceivedExchangeInfo", text);
+}
+void GameBaseLayer::onSuccessExchangeInfo(const char* text) {
+  logWithText("GameBaseLayer::onSuccessExchangeInfo", text);
+}
 void GameBaseLayer::onReceivedMessageBoxInfo(const char* text) {
   logWithText("GameBaseLayer::onReceivedMessageBoxInfo", text);
 }
@@ -180,7 +318,9 @@ void GameBaseLayer::onReceivedFBInviteFriends(const char* text) {
 void GameBaseLayer::onReceivedNextQueryFBInviteFriends(const char* text) {
   logWithText("GameBaseLayer::onReceivedNextQueryFBInviteFriends", text);
 }
-void GameBaseLayer::onFailWhileGetIniviteFBFriends() { showInfoMessage("Có lỗi xảy ra trong khi mời chơi."); }
+void GameBaseLayer::onFailWhileGetIniviteFBFriends() {
+  showInfoMessage("Có lỗi xảy ra trong khi mời chơi.");
+}
 void GameBaseLayer::onFinishGetInviteFBFriends() {}
 void GameBaseLayer::onReceivedPushNotification(const char* text) {
   logWithText("GameBaseLayer::onReceivedPushNotification", text);
@@ -195,13 +335,21 @@ void forwardTaiXiu(GameBaseLayer* layer, int eventId, const char* text) {
 }
 }  // namespace
 
-void GameBaseLayer::onReceivedTaiXiuGameInfo(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_GAME_INFO, text); }
-void GameBaseLayer::onReceivedTaiXiuBetInfo(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_BET_INFO, text); }
+void GameBaseLayer::onReceivedTaiXiuGameInfo(const char* text) {
+  forwardTaiXiu(this, GAME_EVENT_TAIXIU_GAME_INFO, text);
+}
+void GameBaseLayer::onReceivedTaiXiuBetInfo(const char* text) {
+  forwardTaiXiu(this, GAME_EVENT_TAIXIU_BET_INFO, text);
+}
 void GameBaseLayer::onReceivedRefundTaiXiuBetInfo(const char* text) {
   forwardTaiXiu(this, GAME_EVENT_TAIXIU_REFUND_BET, text);
 }
-void GameBaseLayer::onReceivedTaiXiuResult(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_RESULT, text); }
-void GameBaseLayer::onReceivedNewTaiXiuGame(const char* text) { forwardTaiXiu(this, GAME_EVENT_TAIXIU_NEW_GAME, text); }
+void GameBaseLayer::onReceivedTaiXiuResult(const char* text) {
+  forwardTaiXiu(this, GAME_EVENT_TAIXIU_RESULT, text);
+}
+void GameBaseLayer::onReceivedNewTaiXiuGame(const char* text) {
+  forwardTaiXiu(this, GAME_EVENT_TAIXIU_NEW_GAME, text);
+}
 void GameBaseLayer::onCloseTaiXiuGame() {
   if (!taiXiuLayer) return;
   taiXiuLayer->removeFromParent();
@@ -228,7 +376,8 @@ void GameBaseLayer::buttonTaiXiuClicked(engine::Node*) {
 
 // ---- caches
 
-void GameBaseLayer::replaceHeldRecord(IJsonSerializable*& holder, IJsonSerializable* fresh, const char* text) {
+void GameBaseLayer::replaceHeldRecord(IJsonSerializable*& holder, IJsonSerializable* fresh,
+                                      const char* text) {
   delete holder;
   holder = nullptr;
   if (!fresh) return;
@@ -258,8 +407,8 @@ void GameBaseLayer::onReceivedMissionInfo(const char* text) {
 }
 
 void GameBaseLayer::onReceivedAnnoucement(const char* text) {
-  replaceHeldRecord(annoucement, screenFactory().createAnnoucement ? screenFactory().createAnnoucement() : nullptr,
-                    text);
+  replaceHeldRecord(annoucement,
+                    screenFactory().createAnnoucement ? screenFactory().createAnnoucement() : nullptr, text);
 }
 
 int GameBaseLayer::onCompleteMission(const char* text) {
@@ -284,7 +433,9 @@ bool GameBaseLayer::onReceivedRegisterExit(const char* text) {
   return exit;
 }
 
-void GameBaseLayer::onReceivedRegisterExitZubo(const char* text) { showToasMessage(text); }
+void GameBaseLayer::onReceivedRegisterExitZubo(const char* text) {
+  showToasMessage(text);
+}
 
 void GameBaseLayer::onSuccessActivateTel(const char* text) {
   logWithText("GameBaseLayer::onSuccessActivateTel", text);

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "core/CJsonSerializer.h"
 #include "core/CommonFunction.h"
-#include "core/SFSCustomError.h"
 #include "core/GameUtils.h"
+#include "core/IJsonSerializable.h"
 #include "core/JsonRead.h"
 #include "core/NativeHelper.h"
+#include "core/SFSCustomError.h"
 #include "core/StringUtils.h"
 #include "engine/ActionsInstant.h"
 #include "engine/Clock.h"
@@ -23,9 +25,7 @@
 #include "model/BootStrapRequest.h"
 #include "model/BootStrapResponse.h"
 #include "model/BuildSettings.h"
-#include "core/CJsonSerializer.h"
 #include "model/EventConfig.h"
-#include "core/IJsonSerializable.h"
 #include "model/GameSetting.h"
 #include "model/PrivateUserProfile.h"
 #include "model/PublicUserProfile.h"
@@ -53,7 +53,8 @@ bool unpackJson(const char* text, Json::Value& root) {
 // The body of the password reset: {"otp", "newPass", "gameId"}.
 class ResetPasswordBody : public IJsonSerializable {
  public:
-  ResetPasswordBody(const char* otp, const char* newPass) : otp_(otp ? otp : ""), newPass_(newPass ? newPass : "") {}
+  ResetPasswordBody(const char* otp, const char* newPass)
+      : otp_(otp ? otp : ""), newPass_(newPass ? newPass : "") {}
   void Serialize(Json::Value& out) override {
     out["otp"] = otp_;
     out["newPass"] = newPass_;
@@ -66,7 +67,9 @@ class ResetPasswordBody : public IJsonSerializable {
   std::string newPass_;
 };
 
-std::string currentTimeText() { return format("%ld", static_cast<long>(engine::WallClock::nowSeconds())); }
+std::string currentTimeText() {
+  return format("%ld", static_cast<long>(engine::WallClock::nowSeconds()));
+}
 
 }  // namespace
 
@@ -101,9 +104,9 @@ void GameBaseLayer::sendRegisterRequest(const char* userId, const char* password
 
 void GameBaseLayer::sendForgotPasswordRequest(const char* otp, const char* newPass) {
   ResetPasswordBody body(otp, newPass);
-  engine::HttpRequest* request = apirequest::create(engine::HttpRequest::Type::POST,
-                                                    GameUtils::getApiLink(kResetPasswordPath, nullptr),
-                                                    kResetPasswordPath, &body);
+  engine::HttpRequest* request =
+      apirequest::create(engine::HttpRequest::Type::POST, GameUtils::getApiLink(kResetPasswordPath, nullptr),
+                         kResetPasswordPath, &body);
   apirequest::send(request, this, [this](engine::HttpClient* client, engine::HttpResponse* response) {
     onHttpRequestCompleted(client, response);
   });
@@ -151,7 +154,8 @@ void GameBaseLayer::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResp
     return;
   }
   const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : std::string();
-  engine::log("GameBaseLayer::onHttpRequestCompleted %s - error code %i", tag.c_str(), envelope.getErrorCode());
+  engine::log("GameBaseLayer::onHttpRequestCompleted %s - error code %i", tag.c_str(),
+              envelope.getErrorCode());
   if (envelope.isSuccess()) {
     if (tag == BootStrapRequest::PATH) {
       onSuccessGetBootStrapInfo(envelope.getDataContent());
@@ -168,7 +172,8 @@ void GameBaseLayer::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResp
   if (envelope.isMaintainance()) {
     showInfoMessage(envelope.getMaintainanceMessage().c_str());
   } else if (envelope.isNeedForceUpdate()) {
-    showForceUpdateMessage(envelope.getDisplayErrorMessage().c_str(), envelope.getForceUpdateAppLink().c_str());
+    showForceUpdateMessage(envelope.getDisplayErrorMessage().c_str(),
+                           envelope.getForceUpdateAppLink().c_str());
   } else {
     showRealSystemError(envelope.getErrorCode(), envelope.getDisplayErrorMessage().c_str());
     if (envelope.getErrorMessage() == "wrong_pass") {
@@ -235,10 +240,12 @@ void GameBaseLayer::startLoginToGameServer() {
   showLoadingIndicator(false);
   ServerInfo* server = listAvailableServers[currentServerIndex];
   ++currentServerIndex;
-  engine::log("GameBaseLayer::startLoginToGameServer %s:%s", server->getAddress().c_str(), server->getPort().c_str());
+  engine::log("GameBaseLayer::startLoginToGameServer %s:%s", server->getAddress().c_str(),
+              server->getPort().c_str());
   const std::string password = authenResponse->getUserPassword();
-  NativeHelper::sendGameLogin(server->getAddress().c_str(), server->getPort().c_str(), authenResponse->getId().c_str(),
-                              password.c_str(), authenResponse->getAuthenToken().c_str(), kZoneName);
+  NativeHelper::sendGameLogin(server->getAddress().c_str(), server->getPort().c_str(),
+                              authenResponse->getId().c_str(), password.c_str(),
+                              authenResponse->getAuthenToken().c_str(), kZoneName);
 }
 
 void GameBaseLayer::sendRequestGetEvents() {
@@ -265,7 +272,8 @@ void GameBaseLayer::sendPingPackageToRoom() {
 }
 
 int GameBaseLayer::onReceivedPing(const char* text) {
-  const long elapsed = static_cast<long>(engine::WallClock::nowSeconds() - GameUtils::convertStringToLong(text ? text : ""));
+  const long elapsed =
+      static_cast<long>(engine::WallClock::nowSeconds() - GameUtils::convertStringToLong(text ? text : ""));
   engine::log("ping time : %ld", elapsed);
   return static_cast<int>(elapsed);
 }
@@ -368,16 +376,20 @@ void GameBaseLayer::onGameRoomJoin(const char* text) {
     case GAME_TYPE_MAU_BINH:
     case GAME_TYPE_SAM:
     case GAME_TYPE_BAU_CUA:
-      if (roomRegistry().find(gameType)) replaceRunningScene(roomRegistry().createScene(gameType, text), kSceneFade);
+      if (roomRegistry().find(gameType))
+        replaceRunningScene(roomRegistry().createScene(gameType, text), kSceneFade);
       break;
-    default: break;  // a game without a room
+    default:
+      break;  // a game without a room
   }
 }
 
 // ---- custom errors
 
 void GameBaseLayer::onReceivedSFSCustomError(const char* text) {
-  if (screenFactory().leavesCustomErrorsToPushedScreen && screenFactory().leavesCustomErrorsToPushedScreen(this)) return;
+  if (screenFactory().leavesCustomErrorsToPushedScreen &&
+      screenFactory().leavesCustomErrorsToPushedScreen(this))
+    return;
   // Covered screens and popup layers hear the event too; the running screen answers it.
   if (!isScreenOfRunningScene()) return;
   SFSCustomError error;
@@ -391,14 +403,20 @@ void GameBaseLayer::onReceivedSFSCustomError(const char* text) {
     return;
   }
   switch (error.action) {
-    case ERROR_ACTION_TOAST: showToasMessage(message.c_str()); break;
-    case ERROR_ACTION_INFO: showInfoMessage(message.c_str()); break;
+    case ERROR_ACTION_TOAST:
+      showToasMessage(message.c_str());
+      break;
+    case ERROR_ACTION_INFO:
+      showInfoMessage(message.c_str());
+      break;
     case ERROR_ACTION_LOGOUT:
       NativeHelper::disconnectGame();
       savedlogin::clearAllLoginData();
-      showSystemError(-1, message.c_str(), this, engine::CallFunc::create([this] { onOKLostConnectionClicked(); }));
+      showSystemError(-1, message.c_str(), this,
+                      engine::CallFunc::create([this] { onOKLostConnectionClicked(); }));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -421,7 +439,8 @@ void GameBaseLayer::onOKSystemErrorAndLogOutClicked() {
 }
 
 void GameBaseLayer::agreeToAddMoney() {
-  if (screenFactory().createShoppingScene) replaceRunningScene(screenFactory().createShoppingScene(1), kSceneFade);
+  if (screenFactory().createShoppingScene)
+    replaceRunningScene(screenFactory().createShoppingScene(1), kSceneFade);
 }
 
 void GameBaseLayer::onLeaveLobbyRoom() {

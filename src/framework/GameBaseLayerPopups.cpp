@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kNotice = "Thông báo";
 constexpr const char* kSomethingWrong = "Có lỗi xảy ra";
 
-const char* orDefault(const char* text, const char* fallback) { return GameUtils::isNullOrEmptyString(text) ? fallback : text; }
+const char* orDefault(const char* text, const char* fallback) {
+  return GameUtils::isNullOrEmptyString(text) ? fallback : text;
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void GameBaseLayer::closeLoadingIndicator(bool show) {
   if (show) setVisibleForAllWebView(true);
 }
 
-void GameBaseLayer::closeShowingPopUp() { closeShowingPopUp2(false); }
+void GameBaseLayer::closeShowingPopUp() {
+  closeShowingPopUp2(false);
+}
 
 void GameBaseLayer::closeShowingPopUp2(bool show) {
   while (getChildByTag(TAG_LOADING_INDICATOR)) removeChildByTag(TAG_LOADING_INDICATOR, true);
@@ -47,12 +51,13 @@ void GameBaseLayer::closeShowingPopUp2(bool show) {
   if (show) setVisibleForAllWebView(true);
 }
 
-void GameBaseLayer::showPopUpMessage(const std::string& title, const std::string& message, engine::Node* target,
-                                     engine::FiniteTimeAction* okAction, const char* okText,
-                                     engine::FiniteTimeAction* cancelAction, const char* cancelText) {
+void GameBaseLayer::showPopUpMessage(const std::string& title, const std::string& message,
+                                     engine::Node* target, engine::FiniteTimeAction* okAction,
+                                     const char* okText, engine::FiniteTimeAction* cancelAction,
+                                     const char* cancelText) {
   closeShowingPopUp();
-  if (MessageBoxLayer* popup = MessageBoxLayer::create(title.c_str(), message.c_str(), target, okAction, okText,
-                                                       cancelAction, cancelText)) {
+  if (MessageBoxLayer* popup = MessageBoxLayer::create(title.c_str(), message.c_str(), target, okAction,
+                                                       okText, cancelAction, cancelText)) {
     addChild(popup, Z_ORDER_POPUP, TAG_POPUP_MESSAGE);
   }
   setVisibleForAllWebView(false);
@@ -63,15 +68,16 @@ void GameBaseLayer::showInfoMessage(const char* text) {
 }
 
 void GameBaseLayer::showNetworkError(int, const char*) {
-  showPopUpMessage("Lỗi kết nối", "Hãy kiểm tra lại kết nối mạng và thử lại lần nữa.", nullptr, nullptr, nullptr,
-                   nullptr, nullptr);
+  showPopUpMessage("Lỗi kết nối", "Hãy kiểm tra lại kết nối mạng và thử lại lần nữa.", nullptr, nullptr,
+                   nullptr, nullptr, nullptr);
 }
 
 void GameBaseLayer::showSystemError(int, const char*) {
   showPopUpMessage(kNotice, kSomethingWrong, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-void GameBaseLayer::showSystemError(int, const char*, engine::Node* target, engine::FiniteTimeAction* action) {
+void GameBaseLayer::showSystemError(int, const char*, engine::Node* target,
+                                    engine::FiniteTimeAction* action) {
   showPopUpMessage(kNotice, kSomethingWrong, target, action, nullptr, nullptr, nullptr);
 }
 
@@ -89,8 +95,9 @@ void GameBaseLayer::showErrorParseData(const char*) {
 }
 
 void GameBaseLayer::showMaintainMessage(const char* text) {
-  showPopUpMessage("Bảo trì hệ thống", orDefault(text, "Hệ thống đang bảo trì.\nBạn hãy quay lại sau ít phút!"),
-                   nullptr, nullptr, nullptr, nullptr, nullptr);
+  showPopUpMessage("Bảo trì hệ thống",
+                   orDefault(text, "Hệ thống đang bảo trì.\nBạn hãy quay lại sau ít phút!"), nullptr, nullptr,
+                   nullptr, nullptr, nullptr);
 }
 
 void GameBaseLayer::showForceUpdateMessage(const char* text, const char* link) {
@@ -99,7 +106,9 @@ void GameBaseLayer::showForceUpdateMessage(const char* text, const char* link) {
                    engine::CallFunc::create([this] { forceUpdateVersion(); }), "Tải về", nullptr, nullptr);
 }
 
-void GameBaseLayer::forceUpdateVersion() { NativeHelper::openURL(forceUpdateUrl.c_str()); }
+void GameBaseLayer::forceUpdateVersion() {
+  NativeHelper::openURL(forceUpdateUrl.c_str());
+}
 
 void GameBaseLayer::onConnectionLost() {
   // Every live screen hears event 5; the running screen shows the one popup.
@@ -112,7 +121,8 @@ void GameBaseLayer::onConnectionLost() {
 void GameBaseLayer::showSystemErrorAndLogOut(int code, const char* tag) {
   engine::log("GameBaseLayer::showSystemErrorAndLogOut %i %s", code, tag ? tag : "");
   showPopUpMessage(kNotice, kSomethingWrong, this,
-                   engine::CallFunc::create([this] { onOKSystemErrorAndLogOutClicked(); }), nullptr, nullptr, nullptr);
+                   engine::CallFunc::create([this] { onOKSystemErrorAndLogOutClicked(); }), nullptr, nullptr,
+                   nullptr);
 }
 
 void GameBaseLayer::showNotEnoughMoneyMessage() {

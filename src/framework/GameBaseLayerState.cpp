@@ -1,11 +1,11 @@
 // The log-in state shared by every screen.
 #include "core/DeviceInfo.h"
+#include "core/IJsonSerializable.h"
 #include "framework/GameBaseLayer.h"
 #include "model/AuthenResponse.h"
 #include "model/BootStrapResponse.h"
 #include "model/EventConfig.h"
 #include "model/GameSetting.h"
-#include "core/IJsonSerializable.h"
 #include "model/PrivateUserProfile.h"
 #include "model/PublicUserProfile.h"
 #include "model/ShoppingConfig.h"

@@ -10,7 +10,9 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
-LoadingIndicatorLayer* LoadingIndicatorLayer::create() { return createNode<LoadingIndicatorLayer>(); }
+LoadingIndicatorLayer* LoadingIndicatorLayer::create() {
+  return createNode<LoadingIndicatorLayer>();
+}
 
 bool LoadingIndicatorLayer::init() {
   if (!engine::Layer::init()) return false;

@@ -7,4 +7,6 @@ ScreenFactory& screenFactory() {
   return factory;
 }
 
-void setScreenFactory(ScreenFactory factory) { screenFactory() = std::move(factory); }
+void setScreenFactory(ScreenFactory factory) {
+  screenFactory() = std::move(factory);
+}

@@ -20,7 +20,8 @@ engine::Label* create(const std::string& text, const engine::Vec2& position) {
     label->addChild(frame, -1);
   }
   label->setPosition(position);
-  label->runAction(engine::Sequence::create(engine::DelayTime::create(DURATION), engine::RemoveSelf::create(true)));
+  label->runAction(
+      engine::Sequence::create(engine::DelayTime::create(DURATION), engine::RemoveSelf::create(true)));
   return label;
 }
 

@@ -18,7 +18,8 @@ std::string checkPassword(const std::string& password) {
 
 // Strength and confirmation, shared by the new account and the new password.
 std::string checkNewPassword(const std::string& password, const std::string& confirm) {
-  if (!Validation::checkPasswordRequireCharAndNumber(password.c_str())) return "Mật khẩu phải bao gồm cả chữ và số.";
+  if (!Validation::checkPasswordRequireCharAndNumber(password.c_str()))
+    return "Mật khẩu phải bao gồm cả chữ và số.";
   if (Validation::checkSimplePassword(password.c_str())) return "Mật khẩu quá đơn giản.";
   if (confirm.empty()) return "Bạn hãy nhập lại mật khẩu";
   if (confirm != password) return "Mật khẩu không khớp";
@@ -35,13 +36,15 @@ std::string checkLogin(const std::string& userName, const std::string& password)
   return checkPassword(password);
 }
 
-std::string checkRegister(const std::string& userName, const std::string& password, const std::string& confirm) {
+std::string checkRegister(const std::string& userName, const std::string& password,
+                          const std::string& confirm) {
   std::string error = checkLogin(userName, password);
   if (!error.empty()) return error;
   return checkNewPassword(password, confirm);
 }
 
-std::string checkResetPassword(const std::string& otp, const std::string& password, const std::string& confirm) {
+std::string checkResetPassword(const std::string& otp, const std::string& password,
+                               const std::string& confirm) {
   if (otp.empty()) return "Bạn hãy nhập mã OTP";
   std::string error = checkPassword(password);
   if (!error.empty()) return error;

@@ -8,8 +8,10 @@ namespace accountrules {
 // User name and password of the log-in form.
 std::string checkLogin(const std::string& userName, const std::string& password);
 // The log-in rules, then the strength and confirmation rules of a new account.
-std::string checkRegister(const std::string& userName, const std::string& password, const std::string& confirm);
+std::string checkRegister(const std::string& userName, const std::string& password,
+                          const std::string& confirm);
 // One-time code, new password and confirmation of the password recovery.
-std::string checkResetPassword(const std::string& otp, const std::string& password, const std::string& confirm);
+std::string checkResetPassword(const std::string& otp, const std::string& password,
+                               const std::string& confirm);
 
 }  // namespace accountrules

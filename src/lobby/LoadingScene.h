@@ -8,7 +8,7 @@
 namespace engine {
 class ProgressTimer;
 class Scene;
-}
+}  // namespace engine
 
 class LoadingScene : public GameBaseLayer {
  public:

@@ -9,7 +9,7 @@ namespace engine {
 class Label;
 class Scene;
 class Sprite;
-}
+}  // namespace engine
 
 class LoginScene : public AuthScreen {
  public:

@@ -8,7 +8,7 @@
 namespace engine {
 class Scene;
 class Sprite;
-}
+}  // namespace engine
 
 class RegisterScene : public AuthScreen {
  public:

@@ -1,7 +1,7 @@
 #include "model/ApiRequest.h"
 
-#include "engine/Log.h"
 #include "core/CJsonSerializer.h"
+#include "engine/Log.h"
 
 namespace apirequest {
 
@@ -20,7 +20,8 @@ engine::HttpRequest* create(engine::HttpRequest::Type type, const std::string& u
 
 void send(engine::HttpRequest* request, engine::Ref* target, engine::HttpResponseCallback callback) {
   request->setResponseCallback(target, std::move(callback));
-  engine::log("HTTP request %s - body of %zu bytes", request->getTag().c_str(), request->getRequestData().size());
+  engine::log("HTTP request %s - body of %zu bytes", request->getTag().c_str(),
+              request->getRequestData().size());
   engine::HttpClient::getInstance()->send(request);
   request->release();
 }

@@ -2,8 +2,8 @@
 // How the REST requests go out: one HTTP request per send, JSON body, tagged by path.
 #include <string>
 
-#include "engine/HttpClient.h"
 #include "core/IJsonSerializable.h"
+#include "engine/HttpClient.h"
 
 namespace apirequest {
 

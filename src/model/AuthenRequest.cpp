@@ -1,9 +1,9 @@
 #include "model/AuthenRequest.h"
 
 #include "core/GameUtils.h"
+#include "core/JsonRead.h"
 #include "engine/SettingsStore.h"
 #include "model/ApiRequest.h"
-#include "core/JsonRead.h"
 #include "model/SavedLogin.h"
 
 AuthenRequest::AuthenRequest(const std::string& userIdValue, const std::string& passwordValue,
@@ -40,8 +40,8 @@ void AuthenRequest::Deserialize(Json::Value& in) {
 }
 
 engine::HttpRequest* AuthenRequest::createLoginHttpRequest() {
-  return apirequest::create(engine::HttpRequest::Type::POST, GameUtils::getApiLink(LOGIN_PATH, nullptr), LOGIN_PATH,
-                            this);
+  return apirequest::create(engine::HttpRequest::Type::POST, GameUtils::getApiLink(LOGIN_PATH, nullptr),
+                            LOGIN_PATH, this);
 }
 
 engine::HttpRequest* AuthenRequest::createRegisterHttpRequest() {

@@ -2,8 +2,8 @@
 // The log-in and registration request, and the saved log-in it leaves after a success.
 #include <string>
 
-#include "engine/HttpClient.h"
 #include "core/IJsonSerializable.h"
+#include "engine/HttpClient.h"
 
 class AuthenRequest : public IJsonSerializable {
  public:

@@ -1,7 +1,7 @@
 #include "model/AuthenResponse.h"
 
-#include "model/BuildSettings.h"
 #include "core/JsonRead.h"
+#include "model/BuildSettings.h"
 #include "model/Md5.h"
 
 void AuthenResponse::Deserialize(Json::Value& in) {

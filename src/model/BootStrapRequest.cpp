@@ -15,8 +15,8 @@ void BootStrapRequest::Serialize(Json::Value& out) {
 }
 
 engine::HttpRequest* BootStrapRequest::createHttpRequest() {
-  const std::string url = GameUtils::getApiLink(PATH, nullptr) + "?" + "gameId=" + gameId + "&" + "cpid=" + cpid +
-                          "&" + "store=" + store + "&" + "gameVersion=" + gameVersion;
+  const std::string url = GameUtils::getApiLink(PATH, nullptr) + "?" + "gameId=" + gameId + "&" +
+                          "cpid=" + cpid + "&" + "store=" + store + "&" + "gameVersion=" + gameVersion;
   return apirequest::create(engine::HttpRequest::Type::GET, url, PATH, this);
 }
 

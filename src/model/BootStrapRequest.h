@@ -2,8 +2,8 @@
 // The first API request: which game servers there are, and a few caches.
 #include <string>
 
-#include "engine/HttpClient.h"
 #include "core/IJsonSerializable.h"
+#include "engine/HttpClient.h"
 
 class BootStrapRequest : public IJsonSerializable {
  public:

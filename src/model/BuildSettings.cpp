@@ -15,6 +15,8 @@ const std::string& applicationGameId() {
   return id;
 }
 
-std::string gameServerPasswordSuffix() { return std::string(GC_PASSWORD_SUFFIX_1) + GC_PASSWORD_SUFFIX_2; }
+std::string gameServerPasswordSuffix() {
+  return std::string(GC_PASSWORD_SUFFIX_1) + GC_PASSWORD_SUFFIX_2;
+}
 
 }  // namespace buildsettings

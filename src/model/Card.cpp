@@ -4,7 +4,9 @@
 
 #include "core/JsonRead.h"
 
-Card::Card(int id) : cardId(id) { deriveNumberAndSuit(); }
+Card::Card(int id) : cardId(id) {
+  deriveNumberAndSuit();
+}
 
 void Card::deriveNumberAndSuit() {
   // C++ division truncates toward zero and the remainder keeps the sign: id -1 gives 1 and -1.

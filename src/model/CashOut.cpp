@@ -23,4 +23,6 @@ void CashOutGoodItem::Deserialize(Json::Value& in) {
   reader.read("imageLink", imageLink, "");
 }
 
-CashOutCard::~CashOutCard() { jsonread::deleteAll(providers); }
+CashOutCard::~CashOutCard() {
+  jsonread::deleteAll(providers);
+}

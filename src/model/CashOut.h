@@ -14,7 +14,7 @@ class CashOutCardItem : public IJsonSerializable {
 
   int getId() const { return id; }
   int getStatus() const { return status; }
-  uint64_t getRequireMoney() const { return requireMoney; }  // balance the card costs
+  uint64_t getRequireMoney() const { return requireMoney; }            // balance the card costs
   const std::string& getDisplayMoney() const { return displayMoney; }  // card value
   int getMoneyType() const { return moneyType; }
   const std::string& getImageLink() const { return imageLink; }

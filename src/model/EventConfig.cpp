@@ -11,7 +11,9 @@ void EventItem::Deserialize(Json::Value& in) {
   reader.read("extraInfo", extraInfo, "");
 }
 
-EventConfig::~EventConfig() { jsonread::deleteAll(listEvents); }
+EventConfig::~EventConfig() {
+  jsonread::deleteAll(listEvents);
+}
 
 void EventConfig::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -1,7 +1,7 @@
 #include "model/GameSetting.h"
 
-#include "engine/Log.h"
 #include "core/JsonRead.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ void refreshTab(RoomTabConfig* tab, Json::Value& states) {
 
 }  // namespace
 
-GameSetting::~GameSetting() { clearLists(); }
+GameSetting::~GameSetting() {
+  clearLists();
+}
 
 void GameSetting::clearLists() {
   jsonread::deleteAll(listGames);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/GameTypes.h"
-#include "model/GameItem.h"
 #include "core/IJsonSerializable.h"
+#include "model/GameItem.h"
 #include "model/ModelTypes.h"
 #include "model/SMSSyntax.h"
 

@@ -12,7 +12,9 @@ void LeaderBoardItem::Deserialize(Json::Value& in) {
   reader.read("time", time, "");
 }
 
-LeaderBoard::~LeaderBoard() { jsonread::deleteAll(listTopItems); }
+LeaderBoard::~LeaderBoard() {
+  jsonread::deleteAll(listTopItems);
+}
 
 void LeaderBoard::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -2,7 +2,9 @@
 
 #include "core/JsonRead.h"
 
-PlayerInfo::~PlayerInfo() { delete userInfo; }
+PlayerInfo::~PlayerInfo() {
+  delete userInfo;
+}
 
 void PlayerInfo::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
 #include "core/JsonRead.h"
+#include "engine/Log.h"
 
 PlayerManager::~PlayerManager() {
   engine::log("PlayerManager::~PlayerManager");
@@ -33,7 +33,9 @@ bool PlayerManager::reSynchronize(const char* json, int32_t myPlayerId) {
   return true;
 }
 
-void PlayerManager::clearListPlayers() { jsonread::deleteAll(listPlayers); }
+void PlayerManager::clearListPlayers() {
+  jsonread::deleteAll(listPlayers);
+}
 
 PlayerInfo* PlayerManager::getPlayerInfo(int32_t playerId) const {
   const int index = getPlayerIndexByPlayerId(playerId);

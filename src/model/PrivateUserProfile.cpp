@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/StringUtils.h"
 #include "core/JsonRead.h"
+#include "core/StringUtils.h"
 #include "model/LocalTime.h"
 
 void PrivateUserProfile::Deserialize(Json::Value& in) {

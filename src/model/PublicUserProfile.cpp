@@ -36,6 +36,10 @@ void PublicUserProfile::updateCurrentMoney(MONEY_TYPE type, int32_t delta) {
   balance += static_cast<uint64_t>(static_cast<int64_t>(delta));  // unsigned: wraps modulo 2^64
 }
 
-std::string PublicUserProfile::getStringTotalChip() const { return GameUtils::convertMoneyToString(totalChip); }
+std::string PublicUserProfile::getStringTotalChip() const {
+  return GameUtils::convertMoneyToString(totalChip);
+}
 
-std::string PublicUserProfile::getStringTotalZubo() const { return GameUtils::convertMoneyToString(totalZubo); }
+std::string PublicUserProfile::getStringTotalZubo() const {
+  return GameUtils::convertMoneyToString(totalZubo);
+}

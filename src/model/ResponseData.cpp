@@ -1,8 +1,8 @@
 #include "model/ResponseData.h"
 
 #include "core/GlobalConstant.h"
-#include "engine/Log.h"
 #include "core/JsonRead.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -19,7 +19,9 @@ std::string dataText(const Json::Value& data, const char* key) {
 
 }  // namespace
 
-ResponseData::~ResponseData() { engine::log("ResponseData::~ResponseData"); }
+ResponseData::~ResponseData() {
+  engine::log("ResponseData::~ResponseData");
+}
 
 void ResponseData::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);
@@ -48,4 +50,6 @@ std::string ResponseData::getMaintainanceMessage() const {
   return text.empty() ? kMaintenanceText : text;
 }
 
-std::string ResponseData::getForceUpdateAppLink() const { return dataText(data, "download"); }
+std::string ResponseData::getForceUpdateAppLink() const {
+  return dataText(data, "download");
+}

@@ -16,7 +16,9 @@ void RoomState::Deserialize(Json::Value& in) {
   reader.read("state", state, -1);
 }
 
-RoomConfig::~RoomConfig() { jsonread::deleteAll(listPrices); }
+RoomConfig::~RoomConfig() {
+  jsonread::deleteAll(listPrices);
+}
 
 void RoomConfig::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -2,7 +2,9 @@
 
 #include "core/JsonRead.h"
 
-RoomTabConfig::~RoomTabConfig() { jsonread::deleteAll(listRooms); }
+RoomTabConfig::~RoomTabConfig() {
+  jsonread::deleteAll(listRooms);
+}
 
 void RoomTabConfig::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

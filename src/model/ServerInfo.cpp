@@ -1,7 +1,7 @@
 #include "model/ServerInfo.h"
 
-#include "engine/Log.h"
 #include "core/JsonRead.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -25,4 +25,6 @@ void ServerInfo::Deserialize(Json::Value& in) {
   status = statusCode(statusText);
 }
 
-std::string ServerInfo::getPort() const { return engine::formatString("%i", port); }
+std::string ServerInfo::getPort() const {
+  return engine::formatString("%i", port);
+}

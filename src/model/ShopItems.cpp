@@ -17,7 +17,9 @@ void PrepaidCardItem::readPackageKeys(jsonread::Reader& reader) {
   reader.read("displaySaleOff", displaySaleOff, "");
 }
 
-SMSItem::~SMSItem() { jsonread::deleteAll(listSyntaxs); }
+SMSItem::~SMSItem() {
+  jsonread::deleteAll(listSyntaxs);
+}
 
 void SMSItem::Deserialize(Json::Value& in) {
   jsonread::Reader reader(in);

@@ -1,6 +1,8 @@
 #include "model/ShoppingConfig.h"
 
-PrepaidCard::~PrepaidCard() { jsonread::deleteAll(providers); }
+PrepaidCard::~PrepaidCard() {
+  jsonread::deleteAll(providers);
+}
 
 int InApp::getTotalAvailableItem() const {
   int total = 0;

@@ -7,11 +7,16 @@ namespace {
 
 char priorityLetter(LogPriority p) {
   switch (p) {
-    case LogPriority::Verbose: return 'V';
-    case LogPriority::Debug: return 'D';
-    case LogPriority::Info: return 'I';
-    case LogPriority::Warn: return 'W';
-    case LogPriority::Error: return 'E';
+    case LogPriority::Verbose:
+      return 'V';
+    case LogPriority::Debug:
+      return 'D';
+    case LogPriority::Info:
+      return 'I';
+    case LogPriority::Warn:
+      return 'W';
+    case LogPriority::Error:
+      return 'E';
   }
   return '?';
 }
@@ -31,7 +36,11 @@ void androidLogWrite(LogPriority priority, const std::string& tag, const std::st
   sink()(priority, tag, text);
 }
 
-void setLogSink(LogSink s) { sink() = s ? std::move(s) : LogSink(writeToStderr); }
-void resetLogSink() { sink() = writeToStderr; }
+void setLogSink(LogSink s) {
+  sink() = s ? std::move(s) : LogSink(writeToStderr);
+}
+void resetLogSink() {
+  sink() = writeToStderr;
+}
 
 }  // namespace platform

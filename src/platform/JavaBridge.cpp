@@ -52,20 +52,28 @@ JavaValue JavaValue::ofLong(int64_t value) {
 
 char JavaValue::signatureLetter() const {
   switch (kind) {
-    case Kind::Text: return 'L';
-    case Kind::Bool: return 'Z';
-    case Kind::Int: return 'I';
-    case Kind::Long: return 'J';
+    case Kind::Text:
+      return 'L';
+    case Kind::Bool:
+      return 'Z';
+    case Kind::Int:
+      return 'I';
+    case Kind::Long:
+      return 'J';
   }
   return '?';
 }
 
 std::string JavaValue::toString() const {
   switch (kind) {
-    case Kind::Text: return text;
-    case Kind::Bool: return boolValue ? "true" : "false";
-    case Kind::Int: return std::to_string(intValue);
-    case Kind::Long: return std::to_string(longValue);
+    case Kind::Text:
+      return text;
+    case Kind::Bool:
+      return boolValue ? "true" : "false";
+    case Kind::Int:
+      return std::to_string(intValue);
+    case Kind::Long:
+      return std::to_string(longValue);
   }
   return std::string();
 }
@@ -73,10 +81,14 @@ std::string JavaValue::toString() const {
 bool JavaValue::operator==(const JavaValue& other) const {
   if (kind != other.kind) return false;
   switch (kind) {
-    case Kind::Text: return text == other.text;
-    case Kind::Bool: return boolValue == other.boolValue;
-    case Kind::Int: return intValue == other.intValue;
-    case Kind::Long: return longValue == other.longValue;
+    case Kind::Text:
+      return text == other.text;
+    case Kind::Bool:
+      return boolValue == other.boolValue;
+    case Kind::Int:
+      return intValue == other.intValue;
+    case Kind::Long:
+      return longValue == other.longValue;
   }
   return false;
 }
@@ -111,7 +123,9 @@ std::string signatureReturnType(const std::string& signature) {
   return std::string();
 }
 
-bool NullJavaBridge::hasStaticMethod(const std::string&, const std::string&, const std::string&) { return false; }
+bool NullJavaBridge::hasStaticMethod(const std::string&, const std::string&, const std::string&) {
+  return false;
+}
 
 bool NullJavaBridge::callStaticVoid(const std::string& className, const std::string& methodName,
                                     const std::string&, const JavaArgs&) {
@@ -126,8 +140,9 @@ std::optional<std::string> NullJavaBridge::callStaticString(const std::string& c
   return std::nullopt;
 }
 
-std::optional<bool> NullJavaBridge::callStaticBool(const std::string& className, const std::string& methodName,
-                                                   const std::string&, const JavaArgs&) {
+std::optional<bool> NullJavaBridge::callStaticBool(const std::string& className,
+                                                   const std::string& methodName, const std::string&,
+                                                   const JavaArgs&) {
   logUnavailable(className, methodName);
   return std::nullopt;
 }
@@ -139,6 +154,8 @@ JavaBridge* javaBridge() {
   return &nullBridge;
 }
 
-void setJavaBridge(JavaBridge* bridge) { installedBridge() = bridge; }
+void setJavaBridge(JavaBridge* bridge) {
+  installedBridge() = bridge;
+}
 
 }  // namespace platform

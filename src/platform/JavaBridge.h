@@ -55,8 +55,7 @@ class JavaBridge {
   // arguments do not match, the call threw, or Java returned null.
   virtual std::optional<std::string> callStaticString(const std::string& className,
                                                       const std::string& methodName,
-                                                      const std::string& signature,
-                                                      const JavaArgs& args) = 0;
+                                                      const std::string& signature, const JavaArgs& args) = 0;
 
   // Calls a static method returning boolean. Empty when the method is missing, the
   // arguments do not match or the call threw.

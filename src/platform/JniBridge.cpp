@@ -29,9 +29,12 @@ struct AttachedThread {
 };
 thread_local AttachedThread attachedThread;
 
-void logLine(LogPriority priority, const std::string& text) { androidLogWrite(priority, kTag, text); }
+void logLine(LogPriority priority, const std::string& text) {
+  androidLogWrite(priority, kTag, text);
+}
 
-std::string describe(const std::string& className, const std::string& methodName, const std::string& signature) {
+std::string describe(const std::string& className, const std::string& methodName,
+                     const std::string& signature) {
   return className + "." + methodName + signature;
 }
 
@@ -65,9 +68,15 @@ bool toJniArgs(JNIEnv* env, const JavaArgs& args, LocalStrings* strings, std::ve
         v.l = strings->add(utf8ToJstring(env, a.text));
         if (!v.l) return false;
         break;
-      case JavaValue::Kind::Bool: v.z = a.boolValue ? JNI_TRUE : JNI_FALSE; break;
-      case JavaValue::Kind::Int: v.i = static_cast<jint>(a.intValue); break;
-      case JavaValue::Kind::Long: v.j = static_cast<jlong>(a.longValue); break;
+      case JavaValue::Kind::Bool:
+        v.z = a.boolValue ? JNI_TRUE : JNI_FALSE;
+        break;
+      case JavaValue::Kind::Int:
+        v.i = static_cast<jint>(a.intValue);
+        break;
+      case JavaValue::Kind::Long:
+        v.j = static_cast<jlong>(a.longValue);
+        break;
     }
   }
   return true;
@@ -75,7 +84,9 @@ bool toJniArgs(JNIEnv* env, const JavaArgs& args, LocalStrings* strings, std::ve
 
 }  // namespace
 
-JniBridge* JniBridge::instance() { return storedVM() ? &bridgeObject() : nullptr; }
+JniBridge* JniBridge::instance() {
+  return storedVM() ? &bridgeObject() : nullptr;
+}
 
 void JniBridge::setJavaVM(JavaVM* vm) {
   if (storedVM() == vm) return;
@@ -84,7 +95,9 @@ void JniBridge::setJavaVM(JavaVM* vm) {
   storedVM() = vm;
 }
 
-JavaVM* JniBridge::javaVM() { return storedVM(); }
+JavaVM* JniBridge::javaVM() {
+  return storedVM();
+}
 
 JNIEnv* JniBridge::currentEnv() {
   JavaVM* vm = storedVM();
@@ -146,8 +159,9 @@ bool JniBridge::hasStaticMethod(const std::string& className, const std::string&
   return true;
 }
 
-bool JniBridge::prepare(const std::string& className, const std::string& methodName, const std::string& signature,
-                        const JavaArgs& args, const char* returnType, Target* target) {
+bool JniBridge::prepare(const std::string& className, const std::string& methodName,
+                        const std::string& signature, const JavaArgs& args, const char* returnType,
+                        Target* target) {
   if (signatureReturnType(signature) != returnType || !signatureMatchesArgs(signature, args)) {
     logLine(LogPriority::Error, "arguments do not fit " + describe(className, methodName, signature));
     return false;
@@ -176,7 +190,8 @@ bool JniBridge::callStaticVoid(const std::string& className, const std::string& 
   return !clearPendingJavaException(t.env, describe(className, methodName, signature));
 }
 
-std::optional<std::string> JniBridge::callStaticString(const std::string& className, const std::string& methodName,
+std::optional<std::string> JniBridge::callStaticString(const std::string& className,
+                                                       const std::string& methodName,
                                                        const std::string& signature, const JavaArgs& args) {
   Target t;
   if (!prepare(className, methodName, signature, args, "Ljava/lang/String;", &t)) return std::nullopt;

@@ -15,9 +15,12 @@ std::string JavaCall::argsText() const {
   return text;
 }
 
-std::string JavaCall::arg(size_t i) const { return i < args.size() ? args[i].toString() : std::string(); }
+std::string JavaCall::arg(size_t i) const {
+  return i < args.size() ? args[i].toString() : std::string();
+}
 
-bool RecordingJavaBridge::hasStaticMethod(const std::string&, const std::string& methodName, const std::string&) {
+bool RecordingJavaBridge::hasStaticMethod(const std::string&, const std::string& methodName,
+                                          const std::string&) {
   auto it = missing_.find(methodName);
   return it == missing_.end() || !it->second;
 }
@@ -47,13 +50,15 @@ bool RecordingJavaBridge::callStaticVoid(const std::string& className, const std
 
 std::optional<std::string> RecordingJavaBridge::callStaticString(const std::string& className,
                                                                  const std::string& methodName,
-                                                                 const std::string& signature, const JavaArgs& args) {
+                                                                 const std::string& signature,
+                                                                 const JavaArgs& args) {
   if (!record(className, methodName, signature, args, "Ljava/lang/String;")) return std::nullopt;
   auto it = stringAnswers_.find(methodName);
   return it == stringAnswers_.end() ? std::nullopt : it->second;
 }
 
-std::optional<bool> RecordingJavaBridge::callStaticBool(const std::string& className, const std::string& methodName,
+std::optional<bool> RecordingJavaBridge::callStaticBool(const std::string& className,
+                                                        const std::string& methodName,
                                                         const std::string& signature, const JavaArgs& args) {
   if (!record(className, methodName, signature, args, "Z")) return std::nullopt;
   auto it = boolAnswers_.find(methodName);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool inRange(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+bool inRange(unsigned char byte, unsigned char low, unsigned char high) {
+  return byte >= low && byte <= high;
+}
 
 void appendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {

@@ -92,8 +92,8 @@ class AppLifecycleTest : public ::testing::Test {
 
 TEST_F(AppLifecycleTest, LaunchComputesDesignResolutionAndContentScales) {
   const LaunchCase cases[] = {
-      {1920, 1080, 1280, 1.0f, 1.0f},     {2340, 1080, 1280, 1.0f, 1.0f},
-      {1280, 800, 1152, 1.0f, 0.9f},      {1024, 768, 960, 960.0f / 1080.0f, 0.75f},
+      {1920, 1080, 1280, 1.0f, 1.0f},    {2340, 1080, 1280, 1.0f, 1.0f},
+      {1280, 800, 1152, 1.0f, 0.9f},     {1024, 768, 960, 960.0f / 1080.0f, 0.75f},
       {1440, 960, 1080, 1.0f, 0.84375f},
   };
   for (const LaunchCase& c : cases) {

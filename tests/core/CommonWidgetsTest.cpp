@@ -35,7 +35,12 @@ class CommonWidgetsTest : public ::testing::Test {
 };
 
 TEST(ProviderPictures, NamesByNetwork) {
-  struct Case { int provider; const char* background; const char* selected; const char* logo; };
+  struct Case {
+    int provider;
+    const char* background;
+    const char* selected;
+    const char* logo;
+  };
   const Case cases[] = {
       {0, "viettel_card_background.png", "viettel_card_background_selected.png", "provider_viettel_text.png"},
       {1, "vina_card_background.png", "vina_card_backgroudn_selected.png", "provider_vina_text.png"},
@@ -85,9 +90,12 @@ TEST_F(CommonWidgetsTest, PrepaidCardTile) {
   engine::Label* value = nullptr;
   engine::ui::Scale9Sprite* strip = nullptr;
   for (engine::Node* child : tile->getChildren()) {
-    if (auto* s9 = dynamic_cast<engine::ui::Scale9Sprite*>(child)) strip = s9;
-    else if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) logo = sprite;
-    else if (auto* label = dynamic_cast<engine::Label*>(child)) value = label;
+    if (auto* s9 = dynamic_cast<engine::ui::Scale9Sprite*>(child))
+      strip = s9;
+    else if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+      logo = sprite;
+    else if (auto* label = dynamic_cast<engine::Label*>(child))
+      value = label;
   }
   ASSERT_TRUE(logo && value && strip);
   EXPECT_EQ(logo->getSpriteFrameName(), "provider_viettel_text.png");

@@ -6,12 +6,12 @@ namespace {
 
 TEST(SoundEffects, EveryValueHasItsFile) {
   const char* files[] = {
-      "sfx_back.mp3",          "sfx_bonus.mp3",       "sfx_exit_room.mp3",  "sfx_playing_card.mp3",
-      "sfx_popup_close.mp3",   "sfx_popup_open.mp3",  "sfx_select.mp3",     "sfx_showdown_card.mp3",
-      "sfx_shuffling_card.mp3", "sfx_throw_card.mp3", "sfx_habai.mp3",      "sfx_anbai.mp3",
-      "sfx_back.mp3",          "sfx_guibai.mp3",      "sfx_mom.mp3",        "sfx_win.mp3",
-      "sfx_levelup.mp3",       "sfx_lose.mp3",        "sfx_shake_bowl.mp3", "sfx_bet_order.mp3",
-      "sfx_open_bowl.mp3",     "sfx_show_result.mp3", "sfx_tik_tok.mp3",    "sfx_push1.mp3",
+      "sfx_back.mp3",           "sfx_bonus.mp3",       "sfx_exit_room.mp3",  "sfx_playing_card.mp3",
+      "sfx_popup_close.mp3",    "sfx_popup_open.mp3",  "sfx_select.mp3",     "sfx_showdown_card.mp3",
+      "sfx_shuffling_card.mp3", "sfx_throw_card.mp3",  "sfx_habai.mp3",      "sfx_anbai.mp3",
+      "sfx_back.mp3",           "sfx_guibai.mp3",      "sfx_mom.mp3",        "sfx_win.mp3",
+      "sfx_levelup.mp3",        "sfx_lose.mp3",        "sfx_shake_bowl.mp3", "sfx_bet_order.mp3",
+      "sfx_open_bowl.mp3",      "sfx_show_result.mp3", "sfx_tik_tok.mp3",    "sfx_push1.mp3",
       "sfx_push2.mp3",
   };
   for (int i = 0; i < 25; ++i) {
@@ -77,10 +77,21 @@ TEST(EffectTypes, EveryValueHasItsPicturesAndClass) {
 }
 
 TEST(GameLogos, LogoTextByGameType) {
-  struct Case { int type; const char* name; };
+  struct Case {
+    int type;
+    const char* name;
+  };
   const Case cases[] = {
-      {-1, ""}, {0, "logo_text_phom.png"}, {1, "logo_text_tlmn.png"}, {2, ""}, {3, ""},
-      {4, "logo_text_xito.png"}, {5, "logo_text_samloc.png"}, {6, ""}, {7, ""}, {8, ""},
+      {-1, ""},
+      {0, "logo_text_phom.png"},
+      {1, "logo_text_tlmn.png"},
+      {2, ""},
+      {3, ""},
+      {4, "logo_text_xito.png"},
+      {5, "logo_text_samloc.png"},
+      {6, ""},
+      {7, ""},
+      {8, ""},
   };
   for (const auto& c : cases) {
     EXPECT_STREQ(GameUtils::getGameLogoTextName(static_cast<GAME_TYPE>(c.type)), c.name) << c.type;

@@ -22,10 +22,20 @@ class GameLogoTest : public ::testing::Test {
 };
 
 TEST_F(GameLogoTest, BackgroundWithTheLogoTextOfTheType) {
-  struct Case { int type; const char* text; };
-  const Case cases[] = {{0, "logo_text_phom.png"}, {1, "logo_text_tlmn.png"}, {4, "logo_text_xito.png"},
-                        {5, "logo_text_samloc.png"}, {2, nullptr}, {3, nullptr}, {6, nullptr},
-                        {7, nullptr}, {8, nullptr}, {42, nullptr}};
+  struct Case {
+    int type;
+    const char* text;
+  };
+  const Case cases[] = {{0, "logo_text_phom.png"},
+                        {1, "logo_text_tlmn.png"},
+                        {4, "logo_text_xito.png"},
+                        {5, "logo_text_samloc.png"},
+                        {2, nullptr},
+                        {3, nullptr},
+                        {6, nullptr},
+                        {7, nullptr},
+                        {8, nullptr},
+                        {42, nullptr}};
   for (const auto& c : cases) {
     engine::Sprite* logo = GameUtils::createGameLogo(static_cast<GAME_TYPE>(c.type));
     ASSERT_NE(logo, nullptr) << c.type;

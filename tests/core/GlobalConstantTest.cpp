@@ -2,8 +2,8 @@
 
 #include "core/CJsonSerializer.h"
 #include "core/DeviceInfo.h"
-#include "core/SFSCustomError.h"
 #include "core/GlobalConstant.h"
+#include "core/SFSCustomError.h"
 
 namespace {
 
@@ -22,7 +22,10 @@ TEST(GlobalConstant, ValuesAtLoad) {
 }
 
 TEST(GlobalConstant, ErrorTextsExactly) {
-  struct Case { const char* key; const char* text; };
+  struct Case {
+    const char* key;
+    const char* text;
+  };
   const Case cases[] = {
       {"user_not_found", "Tài khoản không tồn tại"},
       {"wrong_pass", "Sai mật khẩu"},
@@ -54,10 +57,13 @@ TEST(GlobalConstant, ErrorTextsExactly) {
 }
 
 TEST(GlobalConstant, GameTypeNames) {
-  struct Case { int type; const char* name; };
+  struct Case {
+    int type;
+    const char* name;
+  };
   const Case cases[] = {
-      {-1, ""}, {0, "TALA"}, {1, "TIEN_LEN_MIEN_NAM"}, {2, "BA_CAY"}, {3, "MAU_BINH"}, {4, "XI_TO"},
-      {5, "SAM"}, {6, "LIENG"}, {7, "XI_DZACH"}, {8, "Unknown"}, {9, "Unknown"}, {-2, "Unknown"},
+      {-1, ""},   {0, "TALA"},  {1, "TIEN_LEN_MIEN_NAM"}, {2, "BA_CAY"},  {3, "MAU_BINH"}, {4, "XI_TO"},
+      {5, "SAM"}, {6, "LIENG"}, {7, "XI_DZACH"},          {8, "Unknown"}, {9, "Unknown"},  {-2, "Unknown"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GlobalConstant::getGameTypeName(static_cast<GAME_TYPE>(c.type)), c.name) << c.type;
@@ -65,7 +71,12 @@ TEST(GlobalConstant, GameTypeNames) {
 }
 
 TEST(CustomError, ReadsKeysWithDefaults) {
-  struct Case { const char* json; const char* cmd; const char* message; int action; };
+  struct Case {
+    const char* json;
+    const char* cmd;
+    const char* message;
+    int action;
+  };
   const Case cases[] = {
       {"{}", "", "", ERROR_ACTION_LOGOUT},
       {R"({"cmd":"registerPlayerName","msg":"id_exist","action":1})", "registerPlayerName",
@@ -94,7 +105,8 @@ TEST(CustomError, UnreadableTextLeavesRecordUnchanged) {
 
 TEST(DeviceInfo, ReadsEveryKey) {
   DeviceInfo info;
-  ASSERT_TRUE(CJsonSerializer::Deserialize(&info, R"({"platform":"android","UID":"u-1","appVer":"2.0","buildVer":"27","os":"13",
+  ASSERT_TRUE(CJsonSerializer::Deserialize(
+      &info, R"({"platform":"android","UID":"u-1","appVer":"2.0","buildVer":"27","os":"13",
       "deviceName":"Phone X","jailBroken":true,"connectType":"wifi","operator":"Viettel","wifi":"home",
       "appId":"games.core","fbId":"fb-9"})"));
   EXPECT_EQ(info.platform, "android");

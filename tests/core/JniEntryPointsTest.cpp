@@ -70,8 +70,7 @@ TEST_F(JniEntryPointsTest, DownloadedImageIsAnnouncedWithItsLink) {
   std::vector<uint8_t> png = testing_support::makeRgbaPng(3, 3);
   FakeJavaBytes bytes{std::vector<jbyte>(png.begin(), png.end())};
   FakeJavaString url{u"http://cdn.example/a/b/pic.png?x=1"};
-  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(bytes),
-                                                   javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(bytes), javaString(url));
   EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{80, "http://cdn.example/a/b/pic.png?x=1"}}));
   EXPECT_EQ(FakeJniEnv::deletedLocalRefs(), 1);
 }
@@ -80,16 +79,15 @@ TEST_F(JniEntryPointsTest, DownloadWithoutDecodableBytesOrLinkIsAFailure) {
   FakeJavaBytes garbage{{1, 2, 3, 4}};
   FakeJavaBytes empty{{}};
   FakeJavaString url{u"http://cdn.example/pic.png"};
-  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(garbage),
-                                                   javaString(url));
-  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(empty),
-                                                   javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(garbage), javaString(url));
+  Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(empty), javaString(url));
   Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, nullptr, javaString(url));
   std::vector<uint8_t> png = testing_support::makeRgbaPng(2, 2);
   FakeJavaBytes good{std::vector<jbyte>(png.begin(), png.end())};
   Java_games_core_NativeCall_CompleteDownloadImage(env, nullptr, FakeJniEnv::bytes(good), nullptr);
   const std::string link = "http://cdn.example/pic.png";
-  EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{{81, link}, {81, link}, {81, link}, {81, "<null>"}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<int, std::string>>{{81, link}, {81, link}, {81, link}, {81, "<null>"}}));
 }
 
 }  // namespace

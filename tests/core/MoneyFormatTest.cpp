@@ -42,17 +42,30 @@ TEST(MoneyFormat, AllThreeFormats) {
 }
 
 TEST(ConvertStringToLong, DigitsOnlyModulo2To32) {
-  struct Case { const char* in; int32_t out; };
+  struct Case {
+    const char* in;
+    int32_t out;
+  };
   const Case cases[] = {
-      {"", 0}, {"-5", 0}, {"12a", 0}, {"007", 7}, {"2147483647", INT32_MAX},
-      {"2147483648", INT32_MIN}, {"4294967295", -1}, {"4294967296", 0}, {"4294967303", 7},
+      {"", 0},
+      {"-5", 0},
+      {"12a", 0},
+      {"007", 7},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MIN},
+      {"4294967295", -1},
+      {"4294967296", 0},
+      {"4294967303", 7},
       {"18446744073709551616", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(GameUtils::convertStringToLong(c.in), c.out) << c.in;
 }
 
 TEST(ShortDisplayStrings, CutByBytesAtTheStartOfALetter) {
-  struct Case { std::string in; std::string six, thirteen, twenty; };
+  struct Case {
+    std::string in;
+    std::string six, thirteen, twenty;
+  };
   const std::string viet = "Nguy\xE1\xBB\x85n";  // "Nguyễn": 8 bytes, the 6th inside the ễ
   // "Người chơi Việt Nam": its 6th byte falls inside "ờ".
   const std::string player = "Ng\xC6\xB0\xE1\xBB\x9Di ch\xC6\xA1i Vi\xE1\xBB\x87t Nam";
@@ -104,7 +117,8 @@ TEST(ApiLink, HostPortPathAndQuery) {
   const std::map<std::string, std::string> none;
   EXPECT_EQ(GameUtils::getApiLink("/game/bootstrap", nullptr), "http://api.example.test:9000/game/bootstrap");
   EXPECT_EQ(GameUtils::getApiLink("/game/bootstrap", &none), "http://api.example.test:9000/game/bootstrap");
-  EXPECT_EQ(GameUtils::getApiLink("/auth/login", &query), "http://api.example.test:9000/auth/login?a=x y&b=2");
+  EXPECT_EQ(GameUtils::getApiLink("/auth/login", &query),
+            "http://api.example.test:9000/auth/login?a=x y&b=2");
   GameUtils::setApiHost(saved);
 }
 

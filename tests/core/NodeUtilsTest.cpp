@@ -7,8 +7,8 @@
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
 #include "engine/ProgressTimer.h"
-#include "engine/Sprite.h"
 #include "engine/Ref.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ class NodeUtilsTest : public ::testing::Test {
 
 TEST_F(NodeUtilsTest, TouchOnGrownBoundingBox) {
   Node* button = box(0, 0, 100, 50);
-  struct Case { Vec2 point; float sx, sy; bool hit; };
+  struct Case {
+    Vec2 point;
+    float sx, sy;
+    bool hit;
+  };
   const Case cases[] = {
-      {{-9, -4}, 1.2f, 1.2f, true},
-      {{-11, 0}, 1.2f, 1.2f, false},
-      {{109, 54}, 1.2f, 1.2f, true},
-      {{0, 0}, 1, 1, true},        // edges count
-      {{100, 50}, 1, 1, true},
-      {{-1, 0}, 1, 1, false},
-      {{50, 51}, 1, 1, false},
+      {{-9, -4}, 1.2f, 1.2f, true}, {{-11, 0}, 1.2f, 1.2f, false}, {{109, 54}, 1.2f, 1.2f, true},
+      {{0, 0}, 1, 1, true},  // edges count
+      {{100, 50}, 1, 1, true},      {{-1, 0}, 1, 1, false},        {{50, 51}, 1, 1, false},
       {{5, 5}, 0.5f, 0.5f, false},  // shrunk around the centre: 25..75 x 12.5..37.5
       {{50, 25}, 0.5f, 0.5f, true},
   };
@@ -122,7 +122,8 @@ TEST_F(NodeUtilsTest, SequenceNestsToTheLeft) {
   ASSERT_NE(sequence, nullptr);
   EXPECT_NEAR(sequence->getDuration(), 0.6f, 1e-6);
   EXPECT_EQ(GameUtils::gSequenceAction(a, nullptr), a);
-  EXPECT_EQ(GameUtils::gSequenceAction(a, b, nullptr, c)->getDuration(), GameUtils::gSequenceAction(a, b)->getDuration());
+  EXPECT_EQ(GameUtils::gSequenceAction(a, b, nullptr, c)->getDuration(),
+            GameUtils::gSequenceAction(a, b)->getDuration());
 }
 
 TEST_F(NodeUtilsTest, RoundedRectPoints) {

@@ -3,9 +3,9 @@
 #include "core/GameUtils.h"
 #include "engine/Label.h"
 #include "engine/Ref.h"
-#include "engine/Sprite.h"
 #include "engine/RichText.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace {
@@ -36,10 +36,17 @@ TEST_F(NotificationSpriteTest, BubbleHoldsTheHintAndTheAmount) {
   EXPECT_EQ(text->getBoundingBox(), engine::Rect(10, 10, 180, 60));  // centred
 
   // The runs as laid out: the message on the first line, the offer on the second.
-  struct Run { size_t line; const char* text; engine::Color4B colour; };
+  struct Run {
+    size_t line;
+    const char* text;
+    engine::Color4B colour;
+  };
   const engine::Color4B white(255, 255, 255, 255), orange(255, 127, 0, 255);
   const Run runs[] = {
-      {0, "Chia sẻ với bạn bè", white}, {1, "Nhận ngay  ", white}, {1, "5,000", orange}, {1, "  ", white},
+      {0, "Chia sẻ với bạn bè", white},
+      {1, "Nhận ngay  ", white},
+      {1, "5,000", orange},
+      {1, "  ", white},
   };
   const auto& lines = text->getLines();
   ASSERT_EQ(lines.size(), 2u);

@@ -18,15 +18,17 @@ std::string zlibCompress(const std::string& text) {
   return out;
 }
 
-std::string packed(const std::string& text) { return engine::base64Encode(zlibCompress(text)); }
+std::string packed(const std::string& text) {
+  return engine::base64Encode(zlibCompress(text));
+}
 
 // Text that compresses, but not to nothing: JSON-like records with varying numbers.
 std::string largeJson(size_t bytes) {
   std::mt19937 random(42);
   std::string text = "[";
   while (text.size() < bytes) {
-    text += "{\"id\":" + std::to_string(random() % 100000) + ",\"name\":\"player" + std::to_string(random() % 977) +
-            "\",\"money\":" + std::to_string(random()) + "},";
+    text += "{\"id\":" + std::to_string(random() % 100000) + ",\"name\":\"player" +
+            std::to_string(random() % 977) + "\",\"money\":" + std::to_string(random()) + "},";
   }
   text.back() = ']';
   return text;
@@ -66,7 +68,11 @@ TEST_F(DecompressTest, AcceptsLineBrokenBase64) {
 TEST_F(DecompressTest, UnreadablePayloadsThrowPayloadError) {
   const std::string good = packed(largeJson(5000));
   const std::string zlibBytes = zlibCompress(largeJson(5000));
-  struct Case { const char* label; std::string text; const char* messageStart; };
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* messageStart;
+  };
   const Case cases[] = {
       {"empty text", "", "Exception during zlib decompression: (-5)"},
       {"not Base64", "this is {not} base64!", "Exception during Base64 decoding"},
@@ -100,7 +106,8 @@ TEST_F(DecompressTest, OutputCapStopsABombAsUnreadable) {
   // 64 MiB of zeros packs into about 64 KiB.
   const std::string bomb = packed(std::string(64u << 20, '\0'));
   EXPECT_LT(bomb.size(), 200000u);
-  EXPECT_EQ(errorOf(bomb).rfind("Exception during zlib decompression: output larger than 16777216 bytes", 0), 0u)
+  EXPECT_EQ(errorOf(bomb).rfind("Exception during zlib decompression: output larger than 16777216 bytes", 0),
+            0u)
       << errorOf(bomb);
 
   GameUtils::setMaxDecompressedSize(1000);
@@ -115,7 +122,10 @@ TEST_F(DecompressTest, BytesAfterTheStreamEndAreIgnored) {
 }
 
 TEST(ImageNameFromUrl, LastPathPartWithoutQuery) {
-  struct Case { const char* url; const char* name; };
+  struct Case {
+    const char* url;
+    const char* name;
+  };
   const Case cases[] = {
       {"http://cdn.example.test/a/b/pic.png?v=2", "pic.png"},
       {"pic.png", "pic.png"},

@@ -20,7 +20,10 @@ TEST(Format, KeepsLongTextsWhole) {
 
 TEST(Trim, RemovesListedBytesAtBothEnds) {
   const std::string blanks = " \t\r\n";
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
       {"  ab c \n", "ab c"}, {" \t", ""}, {"", ""}, {"abc", "abc"}, {"\r\nx\r\n", "x"}, {"a  b", "a  b"},
   };
@@ -28,7 +31,10 @@ TEST(Trim, RemovesListedBytesAtBothEnds) {
 }
 
 TEST(ConvertStringToULL, DigitsOnlyWithWrapAround) {
-  struct Case { std::string in; uint64_t out; };
+  struct Case {
+    std::string in;
+    uint64_t out;
+  };
   const Case cases[] = {
       {"", 0},
       {"-5", 0},
@@ -41,7 +47,10 @@ TEST(ConvertStringToULL, DigitsOnlyWithWrapAround) {
       {"18446744073709551615", UINT64_MAX},
       {"18446744073709551616", 0},  // 2^64 wraps to 0
       {"18446744073709551617", 1},
-      {std::string("12\0" "3", 4), 0},
+      {std::string("12\0"
+                   "3",
+                   4),
+       0},
   };
   for (const auto& c : cases) EXPECT_EQ(convertStringToULL(c.in), c.out) << c.in;
 }

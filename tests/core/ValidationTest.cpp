@@ -23,20 +23,20 @@ struct StringCase {
 TEST(Validation, StringRules) {
   const StringCase cases[] = {
       // text          alpha  number alnum  user   pass   c&n    simple
-      {nullptr,        false, false, false, false, false, false, false},
-      {"",             true,  true,  true,  true,  true,  false, false},
-      {"abc",          true,  false, true,  true,  true,  false, false},
-      {"123",          false, true,  true,  true,  true,  false, false},
-      {"abc123",       false, false, true,  true,  true,  true,  false},
-      {"abc#1",        false, false, false, false, true,  true,  false},
-      {"!#$%@",        false, false, false, false, true,  true,  false},
-      {"ab c",         false, false, false, false, false, true,  false},
-      {"a&b",          false, false, false, false, false, true,  false},
-      {"aaaa",         true,  false, true,  true,  true,  false, true},
-      {"aaab",         true,  false, true,  true,  true,  false, false},
-      {"a",            true,  false, true,  true,  true,  false, false},
-      {"1111",         false, true,  true,  true,  true,  false, true},
-      {"##",           false, false, false, false, true,  true,  true},
+      {nullptr, false, false, false, false, false, false, false},
+      {"", true, true, true, true, true, false, false},
+      {"abc", true, false, true, true, true, false, false},
+      {"123", false, true, true, true, true, false, false},
+      {"abc123", false, false, true, true, true, true, false},
+      {"abc#1", false, false, false, false, true, true, false},
+      {"!#$%@", false, false, false, false, true, true, false},
+      {"ab c", false, false, false, false, false, true, false},
+      {"a&b", false, false, false, false, false, true, false},
+      {"aaaa", true, false, true, true, true, false, true},
+      {"aaab", true, false, true, true, true, false, false},
+      {"a", true, false, true, true, true, false, false},
+      {"1111", false, true, true, true, true, false, true},
+      {"##", false, false, false, false, true, true, true},
       {"Nguy\xE1\xBB\x85n", false, false, false, false, false, true, false},  // Nguyễn
   };
   for (const auto& c : cases) {

@@ -127,9 +127,9 @@ TEST_F(ActionManagerTest, RetainedCallbackRunsOnTheParentAfterThePopupIsGone) {
   parent->addChild(popup);
   RefPtr<Action> onClose(CallFunc::create([&] { ++calls; }));
   run(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&, popup] {
-        popup->removeFromParentAndCleanup(true);
-        run(onClose.get(), parent.get());
-      })),
+                         popup->removeFromParentAndCleanup(true);
+                         run(onClose.get(), parent.get());
+                       })),
       popup);
   AutoreleasePool::drain();
   frames(framesToFinish(0.1));
@@ -160,7 +160,8 @@ TEST_F(ActionManagerTest, CallbackRemovingItsOwnNodeIsSafe) {
   auto* card = ProbeNode::create(&destroyed);
   parent->addChild(card);
   auto& after = newJournal();
-  run(Sequence::create(DelayTime::create(0.1f), CallFunc::create([card] { card->removeFromParentAndCleanup(true); }),
+  run(Sequence::create(DelayTime::create(0.1f),
+                       CallFunc::create([card] { card->removeFromParentAndCleanup(true); }),
                        RecordingAction::create(1.f, &after)),
       card);
   run(MoveBy::create(1.f, Vec2(5, 0)), card);
@@ -206,8 +207,8 @@ TEST_F(ActionManagerTest, StopAllActionsFromACallbackStopsOnlyThatNode) {
 TEST_F(ActionManagerTest, StopAllActionsInsideARepeatForeverCallback) {
   int calls = 0;
   run(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-    if (++calls == 2) node_->stopAllActions();
-  }))));
+                                               if (++calls == 2) node_->stopAllActions();
+                                             }))));
   frames(100);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(manager()->getNumberOfRunningActionsInTarget(node_), 0u);
@@ -299,10 +300,12 @@ TEST_F(ActionManagerTest, TimerCallbackRemovingItsNodeIsSafe) {
   auto* banner = ProbeNode::create(&destroyed);
   parent->addChild(banner);
   scheduler()->schedule([&](float) { ++otherTicks; }, banner, 0.f, false, "every");
-  scheduler()->scheduleOnce([&, banner](float) {
-    ++ticks;
-    banner->removeFromParentAndCleanup(true);
-  }, banner, 0.1f, false, "remove");
+  scheduler()->scheduleOnce(
+      [&, banner](float) {
+        ++ticks;
+        banner->removeFromParentAndCleanup(true);
+      },
+      banner, 0.1f, false, "remove");
   run(MoveBy::create(1.f, Vec2(0, 10)), banner);
   AutoreleasePool::drain();
   frames(framesToFinish(0.1));
@@ -340,7 +343,8 @@ TEST_F(ActionManagerTest, TimerAndActionOfEqualLengthEndInTheSameFrameTimerFirst
   std::vector<std::string> order;
   scheduler()->scheduleOnce([&](float) { order.push_back("timer@" + std::to_string(frame_)); }, node_, 0.5f,
                             false, "t");
-  run(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { order.push_back("action@" + std::to_string(frame_)); })));
+  run(Sequence::create(DelayTime::create(0.5f),
+                       CallFunc::create([&] { order.push_back("action@" + std::to_string(frame_)); })));
   frames(40);
   const std::string at = std::to_string(framesToFinish(0.5));
   EXPECT_EQ(order, (std::vector<std::string>{"timer@" + at, "action@" + at}));

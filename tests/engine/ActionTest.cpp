@@ -46,14 +46,12 @@ std::vector<EndStateCase> endStateCases() {
          EXPECT_EQ(n->getScaleX(), 2.f);
          EXPECT_EQ(n->getScaleY(), 0.5f);
        }},
-      {"ScaleBy", [](float d) { return ScaleBy::create(d, 3.f, 0.5f); },
-       [](Node* n) { n->setScale(2.f); },
+      {"ScaleBy", [](float d) { return ScaleBy::create(d, 3.f, 0.5f); }, [](Node* n) { n->setScale(2.f); },
        [](const Node* n) {
          EXPECT_EQ(n->getScaleX(), 6.f);
          EXPECT_EQ(n->getScaleY(), 1.f);
        }},
-      {"RotateBy", [](float d) { return RotateBy::create(d, 360.f); },
-       [](Node* n) { n->setRotation(30.f); },
+      {"RotateBy", [](float d) { return RotateBy::create(d, 360.f); }, [](Node* n) { n->setRotation(30.f); },
        [](const Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 390.f); }},
       {"RotateToShortWay", [](float d) { return RotateTo::create(d, 270.f); }, noPreparation,
        [](const Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -90.f); }},
@@ -62,8 +60,7 @@ std::vector<EndStateCase> endStateCases() {
          EXPECT_FLOAT_EQ(n->getSkewX(), 10.f);
          EXPECT_FLOAT_EQ(n->getSkewY(), -20.f);
        }},
-      {"SkewBy", [](float d) { return SkewBy::create(d, 5.f, 7.f); },
-       [](Node* n) { n->setSkewY(3.f); },
+      {"SkewBy", [](float d) { return SkewBy::create(d, 5.f, 7.f); }, [](Node* n) { n->setSkewY(3.f); },
        [](const Node* n) {
          EXPECT_FLOAT_EQ(n->getSkewX(), 5.f);
          EXPECT_FLOAT_EQ(n->getSkewY(), 10.f);
@@ -214,16 +211,15 @@ TEST_P(SequenceSumTest, LeftNestedPairsEndAtTheSameFrames) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, SequenceSumTest,
-    ::testing::Values(
-        SequenceCase{"TwoParts", {0.3f, 0.2f}},
-        // The dice-bowl shake: a lift, then eight down/up pairs; 2.63 s in all.
-        SequenceCase{"BowlShake263",
-                     {0.15f, 0.28f, 0.26f, 0.24f, 0.22f, 0.20f, 0.18f, 0.16f, 0.14f, 0.12f, 0.10f, 0.08f,
-                      0.06f, 0.08f, 0.10f, 0.12f, 0.14f}},
-        SequenceCase{"Shake438", {0.5f, 1.2f, 0.08f, 0.3f, 0.3f, 2.0f}},
-        SequenceCase{"PlateBeforeResult31", {0.5f, 0.1f, 2.5f}},
-        SequenceCase{"WithZeroAndNegativeParts", {0.2f, 0.f, -1.f, 0.1f}},
-        SequenceCase{"ShorterThanAFrame", {0.01f, 0.005f, 0.3f}}),
+    ::testing::Values(SequenceCase{"TwoParts", {0.3f, 0.2f}},
+                      // The dice-bowl shake: a lift, then eight down/up pairs; 2.63 s in all.
+                      SequenceCase{"BowlShake263",
+                                   {0.15f, 0.28f, 0.26f, 0.24f, 0.22f, 0.20f, 0.18f, 0.16f, 0.14f, 0.12f,
+                                    0.10f, 0.08f, 0.06f, 0.08f, 0.10f, 0.12f, 0.14f}},
+                      SequenceCase{"Shake438", {0.5f, 1.2f, 0.08f, 0.3f, 0.3f, 2.0f}},
+                      SequenceCase{"PlateBeforeResult31", {0.5f, 0.1f, 2.5f}},
+                      SequenceCase{"WithZeroAndNegativeParts", {0.2f, 0.f, -1.f, 0.1f}},
+                      SequenceCase{"ShorterThanAFrame", {0.01f, 0.005f, 0.3f}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
 
 TEST_F(ActionFixture, ShakeSumIsPinned) {
@@ -240,8 +236,9 @@ TEST_F(ActionFixture, ShakeSumIsPinned) {
 TEST_F(ActionFixture, EndingPartFinishesBeforeTheNextStarts) {
   std::vector<std::string> log;
   auto* first = MoveTo::create(0.1f, Vec2(10, 0));
-  run(Sequence::create(first, CallFunc::create([&] { log.push_back("x=" + std::to_string(int(node_->getPositionX()))); }),
-                       MoveTo::create(0.1f, Vec2(20, 0)), nullptr));
+  run(Sequence::create(
+      first, CallFunc::create([&] { log.push_back("x=" + std::to_string(int(node_->getPositionX()))); }),
+      MoveTo::create(0.1f, Vec2(20, 0)), nullptr));
   frames(framesToFinish(0.1));
   EXPECT_EQ(log, (std::vector<std::string>{"x=10"}));
   EXPECT_NEAR(node_->getPositionX(), 10.f, 1e-4);
@@ -263,7 +260,8 @@ TEST_F(ActionFixture, VariadicAndTwoActionSequencesMatchTheList) {
 TEST_F(ActionFixture, NestedSequencesKeepExactTime) {
   int ended = 0;
   auto* inner = Sequence::create({DelayTime::create(0.25f), DelayTime::create(0.05f)});
-  run(Sequence::create({inner, Sequence::create({DelayTime::create(0.4f)}), CallFunc::create([&] { ended = frame_; })}));
+  run(Sequence::create(
+      {inner, Sequence::create({DelayTime::create(0.4f)}), CallFunc::create([&] { ended = frame_; })}));
   framesUntilIdle();
   EXPECT_EQ(ended, framesToFinish(0.7));
 }
@@ -382,7 +380,8 @@ TEST_F(ActionFixture, ProgressOnAPlainNodeDoesNothing) {
 TEST_F(ActionFixture, CloneRunsIndependentlyWithTheSameTiming) {
   auto* other = actiontest::ProbeNode::create();
   std::vector<int> calls;
-  auto* original = Sequence::create(MoveBy::create(0.2f, Vec2(10, 0)), CallFunc::create([&] { calls.push_back(frame_); }));
+  auto* original =
+      Sequence::create(MoveBy::create(0.2f, Vec2(10, 0)), CallFunc::create([&] { calls.push_back(frame_); }));
   original->setTag(3);
   run(original);
   run(original->clone(), other);
@@ -394,19 +393,34 @@ TEST_F(ActionFixture, CloneRunsIndependentlyWithTheSameTiming) {
 }
 
 TEST_F(ActionFixture, EveryActionClonesToTheSameDuration) {
-  std::vector<Action*> actions = {
-      MoveTo::create(0.5f, Vec2(1, 1)), MoveBy::create(0.5f, Vec2(1, 1)), ScaleTo::create(0.5f, 2.f),
-      ScaleBy::create(0.5f, 2.f), RotateTo::create(0.5f, 9.f), RotateBy::create(0.5f, 9.f),
-      SkewTo::create(0.5f, 1.f, 2.f), SkewBy::create(0.5f, 1.f, 2.f), FadeIn::create(0.5f),
-      FadeOut::create(0.5f), FadeTo::create(0.5f, 9), TintTo::create(0.5f, 1, 2, 3),
-      TintBy::create(0.5f, 1, 2, 3), DelayTime::create(0.5f), ProgressTo::create(0.5f, 1.f),
-      ProgressFromTo::create(0.5f, 0.f, 1.f), Spawn::create({DelayTime::create(0.5f)}),
-      Repeat::create(DelayTime::create(0.25f), 2), EaseIn::create(DelayTime::create(0.5f), 2.f),
-      EaseOut::create(DelayTime::create(0.5f), 2.f), EaseInOut::create(DelayTime::create(0.5f), 2.f),
-      EaseElasticIn::create(DelayTime::create(0.5f), 4.f), EaseElasticInOut::create(DelayTime::create(0.5f)),
-      EaseBackOut::create(DelayTime::create(0.5f)), EaseSineIn::create(DelayTime::create(0.5f)),
-      EaseSineOut::create(DelayTime::create(0.5f)), EaseSineInOut::create(DelayTime::create(0.5f)),
-      EaseExponentialOut::create(DelayTime::create(0.5f))};
+  std::vector<Action*> actions = {MoveTo::create(0.5f, Vec2(1, 1)),
+                                  MoveBy::create(0.5f, Vec2(1, 1)),
+                                  ScaleTo::create(0.5f, 2.f),
+                                  ScaleBy::create(0.5f, 2.f),
+                                  RotateTo::create(0.5f, 9.f),
+                                  RotateBy::create(0.5f, 9.f),
+                                  SkewTo::create(0.5f, 1.f, 2.f),
+                                  SkewBy::create(0.5f, 1.f, 2.f),
+                                  FadeIn::create(0.5f),
+                                  FadeOut::create(0.5f),
+                                  FadeTo::create(0.5f, 9),
+                                  TintTo::create(0.5f, 1, 2, 3),
+                                  TintBy::create(0.5f, 1, 2, 3),
+                                  DelayTime::create(0.5f),
+                                  ProgressTo::create(0.5f, 1.f),
+                                  ProgressFromTo::create(0.5f, 0.f, 1.f),
+                                  Spawn::create({DelayTime::create(0.5f)}),
+                                  Repeat::create(DelayTime::create(0.25f), 2),
+                                  EaseIn::create(DelayTime::create(0.5f), 2.f),
+                                  EaseOut::create(DelayTime::create(0.5f), 2.f),
+                                  EaseInOut::create(DelayTime::create(0.5f), 2.f),
+                                  EaseElasticIn::create(DelayTime::create(0.5f), 4.f),
+                                  EaseElasticInOut::create(DelayTime::create(0.5f)),
+                                  EaseBackOut::create(DelayTime::create(0.5f)),
+                                  EaseSineIn::create(DelayTime::create(0.5f)),
+                                  EaseSineOut::create(DelayTime::create(0.5f)),
+                                  EaseSineInOut::create(DelayTime::create(0.5f)),
+                                  EaseExponentialOut::create(DelayTime::create(0.5f))};
   for (Action* a : actions) {
     auto* copy = static_cast<FiniteTimeAction*>(a->clone());
     EXPECT_FLOAT_EQ(copy->getDuration(), 0.5f);

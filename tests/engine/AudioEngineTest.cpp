@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -12,10 +12,18 @@ std::string decoded(const std::string& text, bool* ok = nullptr) {
 }
 
 TEST(Base64, Rfc4648Vectors) {
-  struct Case { const char* plain; const char* encoded; };
+  struct Case {
+    const char* plain;
+    const char* encoded;
+  };
   const Case cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::base64Encode(std::string(c.plain)), c.encoded);
@@ -43,8 +51,8 @@ TEST(Base64, OptionalPaddingAndLineBreaks) {
 
 TEST(Base64, InvalidTextGivesNothing) {
   const char* cases[] = {
-      "Zm9v YmFy", "Zm9v*mFy", "Zg=a", "Zg==Zg==", "Z", "Zm9vY", "Zg===", "=", "====", "Zm9v\tYmFy",
-      "Zm9vYmFy\x80", "Zm8==",
+      "Zm9v YmFy", "Zm9v*mFy", "Zg=a",       "Zg==Zg==",     "Z",     "Zm9vY", "Zg===",
+      "=",         "====",     "Zm9v\tYmFy", "Zm9vYmFy\x80", "Zm8==",
   };
   for (const char* text : cases) {
     bool ok = true;

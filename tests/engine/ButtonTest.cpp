@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "WidgetFixture.h"
 #include "engine/ControlSwitch.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
-#include "WidgetFixture.h"
 
 namespace {
 
@@ -119,8 +119,9 @@ TEST_F(ButtonTest, TheTitleIsACentredLabel) {
 engine::ControlSwitch* makeSwitch() {
   using engine::Sprite;
   return engine::ControlSwitch::create(
-      Sprite::createWithSpriteFrameName("switch_mask.png"), Sprite::createWithSpriteFrameName("switch_on.png"),
-      Sprite::createWithSpriteFrameName("switch_off.png"), Sprite::createWithSpriteFrameName("switch_thumb.png"),
+      Sprite::createWithSpriteFrameName("switch_mask.png"),
+      Sprite::createWithSpriteFrameName("switch_on.png"), Sprite::createWithSpriteFrameName("switch_off.png"),
+      Sprite::createWithSpriteFrameName("switch_thumb.png"),
       engine::Label::createWithTTF("Bật", "f.ttf", 30.f), engine::Label::createWithTTF("Tắt", "f.ttf", 30.f));
 }
 

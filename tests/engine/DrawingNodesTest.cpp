@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "WidgetFixture.h"
 #include "engine/ActionsProgress.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
@@ -12,7 +13,6 @@
 #include "engine/Snapshot.h"
 #include "engine/Sprite.h"
 #include "engine/WebView.h"
-#include "WidgetFixture.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST_F(DrawingNodesTest, ClippingNodeKeepsItsStencilAndSettings) {
 
 TEST_F(DrawingNodesTest, ProgressTimerClampsAndFollowsProgressActions) {
   EXPECT_EQ(engine::ProgressTimer::create(nullptr), nullptr);
-  engine::ProgressTimer* ring = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("avatar_3.png"));
+  engine::ProgressTimer* ring =
+      engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("avatar_3.png"));
   EXPECT_EQ(ring->getContentSize(), Size(120.f, 120.f));
   EXPECT_EQ(ring->getType(), engine::ProgressTimer::Type::RADIAL);
   ring->setPercentage(140.f);
@@ -136,15 +137,18 @@ TEST_F(DrawingNodesTest, WebViewRecordsWhatItWasAskedAndPlaysLoads) {
     calls.push_back("start " + url);
     return url.rfind("http://", 0) == 0;
   });
-  web->setOnDidFinishLoading([&](engine::ui::WebView*, const std::string& url) { calls.push_back("done " + url); });
-  web->setOnDidFailLoading([&](engine::ui::WebView*, const std::string& url) { calls.push_back("failed " + url); });
+  web->setOnDidFinishLoading(
+      [&](engine::ui::WebView*, const std::string& url) { calls.push_back("done " + url); });
+  web->setOnDidFailLoading(
+      [&](engine::ui::WebView*, const std::string& url) { calls.push_back("failed " + url); });
   EXPECT_TRUE(web->simulateLoad("http://example.test/", true));
   EXPECT_FALSE(web->simulateLoad("sms:123", true));
   web->loadURL("http://example.test/info");
   EXPECT_EQ(web->getLastURL(), "http://example.test/info");
   EXPECT_TRUE(web->simulateLoad("http://example.test/info", false));
-  EXPECT_EQ(calls, (std::vector<std::string>{"start http://example.test/", "done http://example.test/", "start sms:123",
-                                             "start http://example.test/info", "failed http://example.test/info"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"start http://example.test/", "done http://example.test/",
+                                             "start sms:123", "start http://example.test/info",
+                                             "failed http://example.test/info"}));
   EXPECT_TRUE(web->isShownOnScreen());
   scene_->setVisible(false);
   EXPECT_FALSE(web->isShownOnScreen());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "WidgetFixture.h"
 #include "engine/KeyboardNotifier.h"
 #include "engine/TextMetrics.h"
-#include "WidgetFixture.h"
 
 namespace {
 
@@ -99,8 +99,9 @@ TEST_F(EditBoxTest, DelegateAndKeyboardCallsComeInOrder) {
   box->typeText("ab");  // typing into a box not yet editing begins editing
   box->deleteBackward();
   box->pressReturn();
-  EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"began", "willShow", "didShow", "changed:ab", "changed:a",
-                                                        "return", "willHide", "didHide", "ended"}));
+  EXPECT_EQ(recorder_.calls,
+            (std::vector<std::string>{"began", "willShow", "didShow", "changed:ab", "changed:a", "return",
+                                      "willHide", "didHide", "ended"}));
   // The keyboard covers the lower 40 % of the visible area.
   EXPECT_EQ(recorder_.shownRect, engine::Rect(0.f, 0.f, 1280.f, 288.f));
   EXPECT_FALSE(KeyboardNotifier::getInstance()->isKeyboardShown());

@@ -1,6 +1,6 @@
 // Custom events: order, and what a handler may do while a dispatch runs.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

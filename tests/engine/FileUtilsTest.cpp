@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "platform/AndroidLog.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The order of the work inside one frame, and the stopped loop.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "LifecycleRecorder.h"
 #include "engine/Action.h"
@@ -164,7 +164,8 @@ TEST_P(DesignResolutionTest, ShowAllScalesByTheSmallerRatio) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, DesignResolutionTest,
                          testing::Values(DesignCase{1280, 720, 1280, 1.f}, DesignCase{1920, 1080, 1280, 1.5f},
-                                         DesignCase{2340, 1080, 1280, 1.5f}, DesignCase{1280, 800, 1152, 800.f / 720.f},
+                                         DesignCase{2340, 1080, 1280, 1.5f},
+                                         DesignCase{1280, 800, 1152, 800.f / 720.f},
                                          DesignCase{1024, 768, 960, 768.f / 720.f}));
 
 TEST(GLViewTest, ShowAllLetterboxesAWiderFrame) {

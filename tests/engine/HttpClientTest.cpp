@@ -51,8 +51,8 @@ struct Seen {
 
 // Sends a request and gives up the creator's reference at once, as callers do.
 void sendAndRelease(HttpRequest::Type type, const std::string& url, const std::string& body,
-                         engine::HttpResponseCallback callback, const std::string& tag = "",
-                         engine::Ref* target = nullptr) {
+                    engine::HttpResponseCallback callback, const std::string& tag = "",
+                    engine::Ref* target = nullptr) {
   auto* request = new HttpRequest();
   request->setRequestType(type);
   request->setUrl(url);
@@ -208,7 +208,8 @@ class RawRecorder {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     ::inet_pton(AF_INET, host.c_str(), &addr.sin_addr);
-    if (::bind(sock_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(sock_, 1) != 0) return;
+    if (::bind(sock_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(sock_, 1) != 0)
+      return;
     socklen_t len = sizeof addr;
     ::getsockname(sock_, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
@@ -304,7 +305,8 @@ TEST_F(HttpClientTest, StatusCodesArriveAsTheyAreWithTheirBody) {
   const struct {
     int status;
     const char* body;
-  } cases[] = {{200, "ok"}, {201, "made"}, {204, ""}, {404, "not here"}, {500, "{\"err\":\"boom\"}"}, {503, "busy"}};
+  } cases[] = {{200, "ok"},  {201, "made"}, {204, ""}, {404, "not here"}, {500, "{\"err\":\"boom\"}"},
+               {503, "busy"}};
   for (const auto& c : cases) {
     const std::string path = "/status/" + std::to_string(c.status);
     server_.Get(path, [c](const httplib::Request&, httplib::Response& res) {
@@ -369,7 +371,8 @@ TEST_F(HttpClientTest, UrlsAndBodiesNeverReachTheLog) {
     ~SinkReset() { platform::resetLogSink(); }
   } resetSinkOnReturn;
   startServer();
-  const Reply ok = fetch(HttpRequest::Type::POST, url("/echo?token=queryTok3n"), "{\"password\":\"b0dyPass\"}");
+  const Reply ok =
+      fetch(HttpRequest::Type::POST, url("/echo?token=queryTok3n"), "{\"password\":\"b0dyPass\"}");
   EXPECT_TRUE(ok.succeeded);
   // The same on the failure paths: a refused connection and a link that cannot start.
   const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -380,7 +383,8 @@ TEST_F(HttpClientTest, UrlsAndBodiesNeverReachTheLog) {
   ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   socklen_t len = sizeof addr;
   ASSERT_EQ(::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-  const std::string refused = "http://" + host_ + ":" + std::to_string(ntohs(addr.sin_port)) + "/refusedPath?t=x";
+  const std::string refused =
+      "http://" + host_ + ":" + std::to_string(ntohs(addr.sin_port)) + "/refusedPath?t=x";
   const Reply failed = fetch(HttpRequest::Type::GET, refused, "refusedB0dy");
   ::close(sock);
   EXPECT_EQ(failed.code, -1);
@@ -441,14 +445,15 @@ TEST_F(HttpClientTest, ReplyOverTheSizeCapFailsWithMinusOne) {
     res.set_content(big, "application/octet-stream");
   });
   server_.Get("/chunked", [&big](const httplib::Request&, httplib::Response& res) {
-    res.set_chunked_content_provider("application/octet-stream", [&big](size_t offset, httplib::DataSink& sink) {
-      if (offset >= big.size()) {
-        sink.done();
-        return true;
-      }
-      const size_t n = std::min<size_t>(64 * 1024, big.size() - offset);
-      return sink.write(big.data() + offset, n);
-    });
+    res.set_chunked_content_provider("application/octet-stream",
+                                     [&big](size_t offset, httplib::DataSink& sink) {
+                                       if (offset >= big.size()) {
+                                         sink.done();
+                                         return true;
+                                       }
+                                       const size_t n = std::min<size_t>(64 * 1024, big.size() - offset);
+                                       return sink.write(big.data() + offset, n);
+                                     });
   });
   startServer();
   HttpClient::getInstance()->setMaxResponseSize(size_t{1} << 20);
@@ -563,15 +568,16 @@ TEST_F(HttpClientTest, CallbackMaySendCancelAndPollWithoutHarm) {
   std::vector<std::string> order;
   send(HttpRequest::Type::GET, url("/echo"), "", [&](HttpClient* c, HttpResponse*) {
     order.push_back("first");
-    c->poll();                 // nested: does nothing
+    c->poll();                  // nested: does nothing
     c->cancelForTarget(other);  // the second request, answered or not, gets no callback
     send(HttpRequest::Type::POST, url("/echo"), "again", [&](HttpClient*, HttpResponse* r) {
       order.push_back("follow-up " + std::to_string(r->getResponseCode()));
     });
   });
   // The other request hangs, so it cannot be answered before the first.
-  send(HttpRequest::Type::GET, url("/hang"), "", [&](HttpClient*, HttpResponse*) { order.push_back("other"); },
-       other);
+  send(
+      HttpRequest::Type::GET, url("/hang"), "", [&](HttpClient*, HttpResponse*) { order.push_back("other"); },
+      other);
   other->release();
   ASSERT_TRUE(client->pollUntilIdle(kIdleBoundMillis));
   EXPECT_THAT(order, ::testing::ElementsAre("first", "follow-up 200"));
@@ -607,10 +613,11 @@ TEST_F(HttpClientFakeTransportTest, HoldsRequestsUntilAnsweredAndDeliversAtTheNe
                       r->getErrorBuffer() + "]");
   };
   sendAndRelease(HttpRequest::Type::GET, "http://api.test:9000/game/bootstrap?gameId=X", "{}", onReply,
-                      "/game/bootstrap");
+                 "/game/bootstrap");
   sendAndRelease(HttpRequest::Type::POST, "http://api.test:9000/auth/login", "{\"userId\":\"an\"}", onReply,
-                      "/auth/login");
-  sendAndRelease(HttpRequest::Type::POST, "http://api.test:9000/auth/register", "", onReply, "/auth/register");
+                 "/auth/login");
+  sendAndRelease(HttpRequest::Type::POST, "http://api.test:9000/auth/register", "", onReply,
+                 "/auth/register");
 
   std::vector<HttpRequest*> waiting = client->getRequestsAwaitingReplyForTesting();
   ASSERT_EQ(waiting.size(), 3u);
@@ -624,11 +631,12 @@ TEST_F(HttpClientFakeTransportTest, HoldsRequestsUntilAnsweredAndDeliversAtTheNe
   EXPECT_TRUE(client->replyForTesting(waiting[1], 500, "oops"));
   EXPECT_TRUE(client->failForTesting(waiting[0], "time-out"));
   EXPECT_FALSE(client->replyForTesting(waiting[0], 200, "again"));  // already answered
-  EXPECT_TRUE(replies.empty());  // nothing is delivered outside poll()
+  EXPECT_TRUE(replies.empty());                                     // nothing is delivered outside poll()
   EXPECT_EQ(client->getRequestsAwaitingReplyForTesting().size(), 1u);
   client->poll();
   // Delivered in send order.
-  EXPECT_THAT(replies, ::testing::ElementsAre("/game/bootstrap 0 -1 [] [time-out]", "/auth/login 1 500 [oops] []"));
+  EXPECT_THAT(replies,
+              ::testing::ElementsAre("/game/bootstrap 0 -1 [] [time-out]", "/auth/login 1 500 [oops] []"));
 
   EXPECT_TRUE(client->replyForTesting(waiting[2], 200, "sixsix"));
   client->poll();
@@ -642,8 +650,9 @@ TEST_F(HttpClientFakeTransportTest, CancelledRequestCannotBeAnswered) {
   int destroyed = 0;
   auto* target = new Target(&destroyed);
   int calls = 0;
-  sendAndRelease(HttpRequest::Type::GET, "http://api.test/x", "", [&calls](HttpClient*, HttpResponse*) { ++calls; },
-                      "", target);
+  sendAndRelease(
+      HttpRequest::Type::GET, "http://api.test/x", "", [&calls](HttpClient*, HttpResponse*) { ++calls; }, "",
+      target);
   target->release();
   HttpRequest* request = client->getRequestsAwaitingReplyForTesting().at(0);
   request->retain();

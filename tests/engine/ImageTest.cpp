@@ -3,11 +3,11 @@
 #include <random>
 #include <vector>
 
-#include "support/PictureFixtures.h"
-#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "platform/AndroidLog.h"
+#include "support/PictureFixtures.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -131,7 +131,8 @@ TEST_F(LifecycleTest, ReplaceInsideAnEventHandlerWaitsUntilTheHandlerReturns) {
   });
   director->queueInput([&] { director->getEventDispatcher()->dispatchCustomEvent("go"); });
   h.step();
-  EXPECT_THAT(calls, ElementsAre("handler.stillA", "A.exitStart", "A.exit", "A.cleanup", "B.enter", "B.entered"));
+  EXPECT_THAT(calls,
+              ElementsAre("handler.stillA", "A.exitStart", "A.exit", "A.cleanup", "B.enter", "B.entered"));
 }
 
 TEST_F(LifecycleTest, CleanupStopsTimersOfTheNodeAndItsChildren) {

@@ -1,6 +1,6 @@
 // Children, z-order, lookup, ownership and geometry of nodes.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
@@ -170,15 +170,16 @@ TEST_P(BoundingBoxTest, IsTheAxisAlignedBoxOfTheTransformedContent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoundingBoxTest,
-    testing::Values(BoxCase{"plain", {10, 20}, {0, 0}, {30, 40}, 1, 1, 0, Rect(10, 20, 30, 40)},
-                    BoxCase{"centred", {100, 100}, {0.5f, 0.5f}, {30, 40}, 1, 1, 0, Rect(85, 80, 30, 40)},
-                    BoxCase{"scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {30, 40}, 2, 0.5f, 0,
-                            Rect(70, 90, 60, 20)},
-                    BoxCase{"mirrored", {100, 100}, {0, 0}, {30, 40}, -1, 1, 0, Rect(70, 100, 30, 40)},
-                    BoxCase{"quarter turn", {100, 100}, {0, 0}, {30, 40}, 1, 1, 90, Rect(100, 70, 40, 30)},
-                    BoxCase{"half turn about the centre", {0, 0}, {0.5f, 0.5f}, {30, 40}, 1, 1, 180,
-                            Rect(-15, -20, 30, 40)},
-                    BoxCase{"zero size", {5, 5}, {0.5f, 0.5f}, {0, 0}, 1, 1, 0, Rect(5, 5, 0, 0)}));
+    testing::Values(
+        BoxCase{"plain", {10, 20}, {0, 0}, {30, 40}, 1, 1, 0, Rect(10, 20, 30, 40)},
+        BoxCase{"centred", {100, 100}, {0.5f, 0.5f}, {30, 40}, 1, 1, 0, Rect(85, 80, 30, 40)},
+        BoxCase{
+            "scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {30, 40}, 2, 0.5f, 0, Rect(70, 90, 60, 20)},
+        BoxCase{"mirrored", {100, 100}, {0, 0}, {30, 40}, -1, 1, 0, Rect(70, 100, 30, 40)},
+        BoxCase{"quarter turn", {100, 100}, {0, 0}, {30, 40}, 1, 1, 90, Rect(100, 70, 40, 30)},
+        BoxCase{
+            "half turn about the centre", {0, 0}, {0.5f, 0.5f}, {30, 40}, 1, 1, 180, Rect(-15, -20, 30, 40)},
+        BoxCase{"zero size", {5, 5}, {0.5f, 0.5f}, {0, 0}, 1, 1, 0, Rect(5, 5, 0, 0)}));
 
 TEST_F(NodeTest, RotationIsClockwise) {
   Node* n = Node::create();

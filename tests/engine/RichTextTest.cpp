@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "WidgetFixture.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "WidgetFixture.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ TEST_F(RichTextTest, AFixedSizeWrapsWordsAtItsWidthAndKeepsItsSize) {
   rich->pushBackElement(text("aaaa bbbb cccc"));  // 10 points a character: 10 a line
   rich->pushBackElement(RichElementNewLine::create(2, Color3B::white(), 255));
   rich->pushBackElement(text("dd"));
-  rich->pushBackElement(RichElementImage::create(3, Color3B::white(), 255, "square.png"));  // 100 wide: next line
+  rich->pushBackElement(
+      RichElementImage::create(3, Color3B::white(), 255, "square.png"));  // 100 wide: next line
   rich->formatText();
   const auto& lines = rich->getLines();
   ASSERT_EQ(lines.size(), 4u);
@@ -62,7 +63,8 @@ TEST_F(RichTextTest, RunsContinueOnTheLineAndLongWordsBreak) {
   rich->ignoreContentAdaptWithSize(false);
   rich->setContentSize(Size(100.f, 100.f));
   rich->pushBackElement(text("Xin "));
-  rich->pushBackElement(text("chàoooooooooo"));  // 13 letters: 6 fit after "Xin ", but a word moves down first
+  rich->pushBackElement(
+      text("chàoooooooooo"));  // 13 letters: 6 fit after "Xin ", but a word moves down first
   rich->formatText();
   const auto& lines = rich->getLines();
   ASSERT_EQ(lines.size(), 3u);

@@ -39,8 +39,7 @@ struct IntervalCase {
   int framesPerCall;  // at 60 frames a second
 };
 
-class SchedulerIntervalTest : public SchedulerTest,
-                              public ::testing::WithParamInterface<IntervalCase> {};
+class SchedulerIntervalTest : public SchedulerTest, public ::testing::WithParamInterface<IntervalCase> {};
 
 TEST_P(SchedulerIntervalTest, FiresExactlyOnTheFrameItsIntervalIsReached) {
   const IntervalCase c = GetParam();
@@ -48,8 +47,7 @@ TEST_P(SchedulerIntervalTest, FiresExactlyOnTheFrameItsIntervalIsReached) {
   scheduler_.schedule(recordFrame(&fired), &targetA_, c.interval, false, "tick");
   // Update 1 is the timer's time zero; call k comes k intervals of frames after it.
   frames(1 + 3 * c.framesPerCall);
-  EXPECT_EQ(fired, (std::vector<int>{1 + c.framesPerCall, 1 + 2 * c.framesPerCall,
-                                     1 + 3 * c.framesPerCall}));
+  EXPECT_EQ(fired, (std::vector<int>{1 + c.framesPerCall, 1 + 2 * c.framesPerCall, 1 + 3 * c.framesPerCall}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, SchedulerIntervalTest,

@@ -137,7 +137,8 @@ TEST_F(ViewsTest, PageViewTurnsOnePageBySwipeAndCallsBack) {
   PageView* pages = place(PageView::create(), Size(400.f, 300.f));
   for (int i = 0; i < 3; ++i) pages->addPage(makePage(Size(400.f, 300.f)));
   std::vector<int> turned;
-  pages->addEventListener([&](engine::Ref*, PageView::EventType) { turned.push_back(pages->getCurrentPageIndex()); });
+  pages->addEventListener(
+      [&](engine::Ref*, PageView::EventType) { turned.push_back(pages->getCurrentPageIndex()); });
 
   harness_.drag(Vec2(450.f, 200.f), Vec2(150.f, 200.f));  // a long swipe still turns one page
   EXPECT_EQ(pages->getCurrentPageIndex(), 1);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <sys/types.h>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "engine/SettingsStore.h"
 #include "platform/AndroidLog.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ class SettingsStoreTest : public ::testing::Test {
   }
   std::vector<std::string> folderEntries() {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder_.path()))
+      names.push_back(e.path().filename().string());
     return names;
   }
 

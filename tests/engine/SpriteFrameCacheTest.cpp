@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "platform/AndroidLog.h"
 #include "support/PictureFixtures.h"
+#include "support/TempFolder.h"
 
 namespace {
 

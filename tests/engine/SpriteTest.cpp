@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
+#include "WidgetFixture.h"
 #include "engine/FileUtils.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "support/EngineHarness.h"
 #include "support/PictureFixtures.h"
-#include "WidgetFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(SpriteTest, FromAFileThroughTheSearchPathsTheFilesPictureWins) {
 }
 
 TEST_F(SpriteTest, NineSliceKeepsItsOriginalSizeAndASetSize) {
-  Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrameName("chat_message_area.png", engine::Rect(10, 10, 20, 20));
+  Scale9Sprite* panel =
+      Scale9Sprite::createWithSpriteFrameName("chat_message_area.png", engine::Rect(10, 10, 20, 20));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getContentSize(), Size(60.f, 40.f));
   panel->setPreferredSize(Size(300.f, 90.f));

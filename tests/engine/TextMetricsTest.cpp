@@ -20,10 +20,12 @@ TEST(TextMetricsTest, CountsCodePointsNotBytes) {
       {"abc", 3},
       {"Đăng nhập", 9},
       {"Tiến Lên Miền Nam", 17},
-      {"a\xCC\x86", 2},          // "a" + combining breve: two code points
-      {"\xF0\x9F\x98\x80", 1},   // a four-byte emoji
-      {"\xE1\xBA", 2},           // truncated sequence: each byte counts alone
-      {"\xFF" "a", 2},           // a byte that never starts a character
+      {"a\xCC\x86", 2},         // "a" + combining breve: two code points
+      {"\xF0\x9F\x98\x80", 1},  // a four-byte emoji
+      {"\xE1\xBA", 2},          // truncated sequence: each byte counts alone
+      {"\xFF"
+       "a",
+       2},  // a byte that never starts a character
   };
   for (const Case& c : cases) EXPECT_EQ(text::codePointCount(c.text), c.points) << c.text;
 }
@@ -56,26 +58,23 @@ TEST(TextMetricsTest, WrapsBetweenWordsAndBreaksLongWords) {
     bool withoutSpace;
     std::vector<std::string> lines;
   } cases[] = {
-      {"aa bb cc", 25.f, false, {"aa bb", "cc"}},
-      {"aa bb cc", 24.f, false, {"aa", "bb", "cc"}},
-      {"abcdefgh ij", 20.f, false, {"abcd", "efgh", "ij"}},
-      {"ab abcdef", 20.f, false, {"ab", "abcd", "ef"}},
-      {"xin chào bạn", 40.f, false, {"xin chào", "bạn"}},
-      {"aa bb cc", 20.f, true, {"aa b", "b cc"}},
-      {"aa\nbb cc", 25.f, false, {"aa", "bb cc"}},
-      {"abc", 1.f, false, {"a", "b", "c"}},
+      {"aa bb cc", 25.f, false, {"aa bb", "cc"}},           {"aa bb cc", 24.f, false, {"aa", "bb", "cc"}},
+      {"abcdefgh ij", 20.f, false, {"abcd", "efgh", "ij"}}, {"ab abcdef", 20.f, false, {"ab", "abcd", "ef"}},
+      {"xin chào bạn", 40.f, false, {"xin chào", "bạn"}},   {"aa bb cc", 20.f, true, {"aa b", "b cc"}},
+      {"aa\nbb cc", 25.f, false, {"aa", "bb cc"}},          {"abc", 1.f, false, {"a", "b", "c"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(text::layoutText(c.text, 10.f, c.width, c.withoutSpace).lines, c.lines) << c.text << " @" << c.width;
+    EXPECT_EQ(text::layoutText(c.text, 10.f, c.width, c.withoutSpace).lines, c.lines)
+        << c.text << " @" << c.width;
   }
 }
 
 // Sizes are products of float factors: compare them with float tolerance.
-#define EXPECT_SIZE(actual, w, h)              \
-  do {                                         \
-    const Size size_ = (actual);               \
-    EXPECT_FLOAT_EQ(size_.width, (w));         \
-    EXPECT_FLOAT_EQ(size_.height, (h));        \
+#define EXPECT_SIZE(actual, w, h)       \
+  do {                                  \
+    const Size size_ = (actual);        \
+    EXPECT_FLOAT_EQ(size_.width, (w));  \
+    EXPECT_FLOAT_EQ(size_.height, (h)); \
   } while (0)
 
 class LabelTest : public ::testing::Test {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/PictureFixtures.h"
-#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "platform/AndroidLog.h"
+#include "support/PictureFixtures.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Touch delivery: front-most first, swallowing, claims, and what is skipped.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The fade through black: when each lifecycle step runs, to the frame.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -138,7 +138,10 @@ TEST_F(TransitionTest, TouchesAreIgnoredWhileAFadeRuns) {
   director->runWithScene(a);
   int began = 0, cancelled = 0;
   auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->onTouchBegan = [&](engine::Touch*, engine::Event*) { ++began; return true; };
+  listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+    ++began;
+    return true;
+  };
   listener->onTouchCancelled = [&](engine::Touch*, engine::Event*) { ++cancelled; };
   director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, a);
 

@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "core/CJsonSerializer.h"
 #include "core/GameEventId.h"
 #include "engine/ActionsComposite.h"
+#include "engine/AudioEngine.h"
 #include "engine/LayerColor.h"
+#include "framework/ScreenFactory.h"
 #include "framework/widgets/AddMoneyBoxLayer.h"
 #include "framework/widgets/AddMoneyInfo.h"
-#include "framework/ScreenFactory.h"
-#include "core/CJsonSerializer.h"
-#include "engine/AudioEngine.h"
 
 #include "SharedWidgetFixture.h"
 
@@ -187,7 +187,9 @@ TEST_F(AddMoneyBoxLayerTest, HeldMissionsAreMarkedOutOfDate) {
   EXPECT_TRUE(missions->outOfDate);
 }
 
-TEST_F(AddMoneyBoxLayerTest, NullRecordGivesNull) { EXPECT_EQ(AddMoneyBoxLayer::create(nullptr), nullptr); }
+TEST_F(AddMoneyBoxLayerTest, NullRecordGivesNull) {
+  EXPECT_EQ(AddMoneyBoxLayer::create(nullptr), nullptr);
+}
 
 }  // namespace
 }  // namespace widgettest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -13,7 +14,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "framework/widgets/ChatLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
-#include "core/JsonRead.h"
 
 #include "SharedWidgetFixture.h"
 
@@ -102,12 +102,12 @@ TEST(EmotionGridTest, Arithmetic) {
     int rows;
   };
   const Case cases[] = {
-      {1280, 96, 12, 5},   // 1280 / 101 = 12.67; a partial last row of 6
-      {960, 96, 9, 6},     // 54 = 6 full rows of 9
-      {500, 96, 4, 14},    // 56 cells for 54 emotions
-      {1010, 96, 10, 6},   // exactly ten steps of 101
-      {1009, 96, 9, 6},    // just short of ten
-      {50, 96, 1, 54},     // fits no cell: one column, no division by zero
+      {1280, 96, 12, 5},  // 1280 / 101 = 12.67; a partial last row of 6
+      {960, 96, 9, 6},    // 54 = 6 full rows of 9
+      {500, 96, 4, 14},   // 56 cells for 54 emotions
+      {1010, 96, 10, 6},  // exactly ten steps of 101
+      {1009, 96, 9, 6},   // just short of ten
+      {50, 96, 1, 54},    // fits no cell: one column, no division by zero
       {0, 96, 1, 54},
   };
   for (const Case& c : cases) {

@@ -22,10 +22,14 @@ class RecordingScreen : public GameBaseLayer {
   static RecordingScreen* create() { return createNode<RecordingScreen>(); }
   std::vector<std::string> calls;
 
-#define GC_RECORD(name) \
-  void name(const char* text) override { calls.push_back(std::string(#name "|") + text); }
+#define GC_RECORD(name)                             \
+  void name(const char* text) override {            \
+    calls.push_back(std::string(#name "|") + text); \
+  }
 #define GC_RECORD_NO_TEXT(name) \
-  void name() override { calls.push_back(#name); }
+  void name() override {        \
+    calls.push_back(#name);     \
+  }
   GC_RECORD(onReceivedSFSCustomError)
   GC_RECORD(onReceivedInitInfo)
   GC_RECORD(onChangePrivateProfileInfo)
@@ -91,7 +95,9 @@ class RecordingScreen : public GameBaseLayer {
     calls.push_back(std::string("onReceivedPing|") + text);
     return 0;
   }
-  void showLoadingIndicator(bool hide) override { calls.push_back(hide ? "showLoadingIndicator(true)" : "showLoadingIndicator(false)"); }
+  void showLoadingIndicator(bool hide) override {
+    calls.push_back(hide ? "showLoadingIndicator(true)" : "showLoadingIndicator(false)");
+  }
   void closeLoadingIndicator(bool show) override {
     calls.push_back(show ? "closeLoadingIndicator(true)" : "closeLoadingIndicator(false)");
   }
@@ -190,7 +196,8 @@ TEST_F(DispatchTableTest, EveryIdReachesItsHandlerWithItsText) {
       continue;
     }
     ASSERT_EQ(screen->calls.size(), 1u);
-    EXPECT_EQ(screen->calls[0], row.withText ? std::string(row.handler) + "|" + text : std::string(row.handler));
+    EXPECT_EQ(screen->calls[0],
+              row.withText ? std::string(row.handler) + "|" + text : std::string(row.handler));
     EXPECT_TRUE(harness.logContains("GameBaseLayer::_gameEventListener " + std::to_string(row.id)));
   }
 }
@@ -262,21 +269,26 @@ TEST_F(DispatchTableTest, CoveredScreensAndPopupLayersReceiveEveryEvent) {
 
 TEST_F(DispatchTableTest, ThePlayerNameDialogRegistersNoListener) {
   StandInScreen* screen = runScreen("lobby");
-  const size_t before = harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT);
+  const size_t before =
+      harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT);
   screen->addChild(StandInPlayerNameDialog::create(), 1);
-  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT), before);
+  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT),
+            before);
   screen->addChild(StandInScreen::create("popup"), 5);
-  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT), before + 1);
+  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT),
+            before + 1);
 }
 
 TEST_F(DispatchTableTest, AListenerGoesWithItsLayer) {
   StandInScreen* screen = runScreen("lobby");
-  const size_t before = harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT);
+  const size_t before =
+      harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT);
   StandInScreen* layer = StandInScreen::create("popup");
   screen->addChild(layer, 5);
   layer->removeFromParent();
   harness.step();
-  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT), before);
+  EXPECT_EQ(harness.director()->getEventDispatcher()->getListenerCount(CommonFunction::GLOBAL_GAME_EVENT),
+            before);
 }
 
 // ---- hold and release

@@ -22,7 +22,9 @@
 
 namespace frameworktest {
 
-std::string pack(const std::string& text) { return testsupport::packPayload(text); }
+std::string pack(const std::string& text) {
+  return testsupport::packPayload(text);
+}
 
 StandInScreen* StandInScreen::create(const std::string& name) {
   StandInScreen* screen = createNode<StandInScreen>();
@@ -36,8 +38,12 @@ engine::Scene* StandInScreen::createScene(const std::string& name) {
   return scene;
 }
 
-StandInInvitePopup* StandInInvitePopup::create() { return createNode<StandInInvitePopup>(); }
-StandInPlayerNameDialog* StandInPlayerNameDialog::create() { return createNode<StandInPlayerNameDialog>(); }
+StandInInvitePopup* StandInInvitePopup::create() {
+  return createNode<StandInInvitePopup>();
+}
+StandInPlayerNameDialog* StandInPlayerNameDialog::create() {
+  return createNode<StandInPlayerNameDialog>();
+}
 
 void FrameworkTest::SetUp() {
   testsupport::beginScreenTest(bridge, now, engine::Size(200, 100));
@@ -114,7 +120,9 @@ std::string FrameworkTest::currentScreenName() const {
   return screen ? screen->name : "";
 }
 
-void FrameworkTest::send(int eventId, const char* text) { CommonFunction::SendBroadCastGameEvent(eventId, text); }
+void FrameworkTest::send(int eventId, const char* text) {
+  CommonFunction::SendBroadCastGameEvent(eventId, text);
+}
 
 engine::Node* FrameworkTest::popup() const {
   GameBaseLayer* screen = currentScreen();

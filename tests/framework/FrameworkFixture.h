@@ -33,8 +33,12 @@ class StandInInvitePopup : public GameBaseLayer {
  public:
   static StandInInvitePopup* create();
   bool receivesFriendInviteEvents() const override { return true; }
-  void onReceivedFBInviteFriends(const char* text) override { calls.push_back(std::string("friends|") + text); }
-  void onReceivedNextQueryFBInviteFriends(const char* text) override { calls.push_back(std::string("next|") + text); }
+  void onReceivedFBInviteFriends(const char* text) override {
+    calls.push_back(std::string("friends|") + text);
+  }
+  void onReceivedNextQueryFBInviteFriends(const char* text) override {
+    calls.push_back(std::string("next|") + text);
+  }
   void onFailWhileGetIniviteFBFriends() override { calls.push_back("fail"); }
   void onFinishGetInviteFBFriends() override { calls.push_back("finish"); }
   std::vector<std::string> calls;
@@ -75,8 +79,8 @@ class FrameworkTest : public ::testing::Test {
 
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
-  std::vector<bool> loginScenes;      // autoLogin flag of each log-in screen made
-  std::vector<int> lobbyScenes;       // game type of each lobby made (8: Bầu Cua lobby)
+  std::vector<bool> loginScenes;        // autoLogin flag of each log-in screen made
+  std::vector<int> lobbyScenes;         // game type of each lobby made (8: Bầu Cua lobby)
   std::vector<std::string> roomScenes;  // "gameType|json" of each room made
   std::vector<int> shoppingScenes;
   std::vector<std::string> playerNameErrors;

@@ -103,7 +103,9 @@ TEST_F(FrameworkHooksTest, LaterSubsystemsGetTheirEventsThroughTheirSeams) {
   screenFactory().forwardImageToEventBox = [&](GameBaseLayer*, const char* url, bool loaded) {
     seen.push_back(std::string(loaded ? "image|" : "no image|") + url);
   };
-  screenFactory().openTaiXiuTable = [&](GameBaseLayer*, int price) { seen.push_back("table|" + std::to_string(price)); };
+  screenFactory().openTaiXiuTable = [&](GameBaseLayer*, int price) {
+    seen.push_back("table|" + std::to_string(price));
+  };
   StandInScreen* screen = runScreen("lobby");
   screen->buttonTaiXiuClicked(nullptr);
   engine::Node* table = engine::Node::create();
@@ -116,8 +118,8 @@ TEST_F(FrameworkHooksTest, LaterSubsystemsGetTheirEventsThroughTheirSeams) {
   EXPECT_EQ(screen->onCompleteMission("m"), 3);
   send(GAME_EVENT_LOAD_IMAGE_SUCCESS, "http://a/b.png");
   send(GAME_EVENT_LOAD_IMAGE_FAIL, "http://a/c.png");
-  EXPECT_EQ(seen, (std::vector<std::string>{"table|0", "106|t", "107|t", "108|t", "109|t", "110|t", "mission|m",
-                                            "image|http://a/b.png", "no image|http://a/c.png"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"table|0", "106|t", "107|t", "108|t", "109|t", "110|t",
+                                            "mission|m", "image|http://a/b.png", "no image|http://a/c.png"}));
 }
 
 TEST_F(FrameworkHooksTest, WithoutAMissionSeamACompletedMissionShowsNothing) {
@@ -143,7 +145,8 @@ TEST_F(FrameworkHooksTest, FailoverActsOnceWithACoveredScreenAndAPopupLayer) {
   currentScreen()->addChild(StandInScreen::create("popup"), 5);
   send(GAME_EVENT_CONNECTION_LOST, nullptr);
   int boxes = 0;
-  for (engine::Node* child : currentScreen()->getChildren()) boxes += child->getTag() == TAG_POPUP_MESSAGE ? 1 : 0;
+  for (engine::Node* child : currentScreen()->getChildren())
+    boxes += child->getTag() == TAG_POPUP_MESSAGE ? 1 : 0;
   EXPECT_EQ(boxes, 1);
   send(GAME_EVENT_LOGIN_NEXT_SERVER, nullptr);  // no bootstrap: one maintenance popup
   EXPECT_EQ(popupTitle(), "Bảo trì hệ thống");

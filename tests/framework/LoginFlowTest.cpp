@@ -29,13 +29,13 @@
 namespace frameworktest {
 namespace {
 
-const char* const kThreeServers =
-    R"({"error":0,"message":"","data":{"servers":[)"
-    R"({"ip":"10.0.0.1","port":9931,"status":"Good"},)"
-    R"({"ip":"10.0.0.9","port":9939,"status":"Maintain"},)"
-    R"({"ip":"10.0.0.2","port":9932,"status":"Crowded"},)"
-    R"({"ip":"10.0.0.3","port":9933,"status":"Full"}]}})";
-const char* const kNoServer = R"({"error":0,"data":{"servers":[{"ip":"10.0.0.9","port":1,"status":"Maintain"}]}})";
+const char* const kThreeServers = R"({"error":0,"message":"","data":{"servers":[)"
+                                  R"({"ip":"10.0.0.1","port":9931,"status":"Good"},)"
+                                  R"({"ip":"10.0.0.9","port":9939,"status":"Maintain"},)"
+                                  R"({"ip":"10.0.0.2","port":9932,"status":"Crowded"},)"
+                                  R"({"ip":"10.0.0.3","port":9933,"status":"Full"}]}})";
+const char* const kNoServer =
+    R"({"error":0,"data":{"servers":[{"ip":"10.0.0.9","port":1,"status":"Maintain"}]}})";
 const char* const kLoginOk = R"({"error":0,"data":{"id":"user-7","token":"tok-SECRET-123"}})";
 
 struct ResetScreen : StandInScreen {
@@ -128,7 +128,8 @@ TEST_F(LoginFlowTest, ThreeServersRefusedInTurnThenNetworkErrorAndTheNextAttempt
   logIn();
   send(GAME_EVENT_LOGIN_NEXT_SERVER, nullptr);
   send(GAME_EVENT_LOGIN_NEXT_SERVER, nullptr);
-  EXPECT_EQ(gameLoginServers(), (std::vector<std::string>{"10.0.0.1:9931", "10.0.0.2:9932", "10.0.0.3:9933"}));
+  EXPECT_EQ(gameLoginServers(),
+            (std::vector<std::string>{"10.0.0.1:9931", "10.0.0.2:9932", "10.0.0.3:9933"}));
   send(GAME_EVENT_LOGIN_NEXT_SERVER, nullptr);
   EXPECT_EQ(bridge.countOf("sendGameLogin"), 3u);
   EXPECT_EQ(popupTitle(), "Lỗi kết nối");
@@ -194,10 +195,12 @@ TEST_F(LoginFlowTest, ReplyErrorsShowTheirPopups) {
       {"server error", 503, "down", "Thông báo", "Có lỗi xảy ra"},
       {"other code", 302, "", "Thông báo", "Có lỗi xảy ra"},
       {"not json", 200, "{token: SECRET", "Thông báo", "Có lỗi xảy ra"},
-      {"server message", 200, R"({"error":3,"message":"Tài khoản đã bị khóa"})", "Thông báo", "Tài khoản đã bị khóa"},
+      {"server message", 200, R"({"error":3,"message":"Tài khoản đã bị khóa"})", "Thông báo",
+       "Tài khoản đã bị khóa"},
       {"server key", 200, R"({"error":3,"message":"wrong_pass"})", "Thông báo", "Sai mật khẩu"},
-      {"maintenance", 200, R"({"error":9,"message":"x","data":{"isMaintain":true,"message":"Bảo trì 2 giờ"}})",
-       "Thông báo", "Bảo trì 2 giờ"},
+      {"maintenance", 200,
+       R"({"error":9,"message":"x","data":{"isMaintain":true,"message":"Bảo trì 2 giờ"}})", "Thông báo",
+       "Bảo trì 2 giờ"},
       {"force update", 200, R"({"error":4,"message":"game_out_date","data":{"download":"market://x"}})",
        "Cập nhật phiên bản", nullptr},
   };
@@ -308,8 +311,8 @@ TEST_F(LoginFlowTest, InitInfoIsUnpackedIntoTheGameSettingsAndAsksForCompletedMi
 }
 
 TEST_F(LoginFlowTest, UnreadablePackedPayloadsLogOut) {
-  const std::string bad[] = {"not base64 !!!", engine::base64Encode(std::string("no zlib here")), pack("{not json"),
-                             pack("[1,2]"), ""};
+  const std::string bad[] = {"not base64 !!!", engine::base64Encode(std::string("no zlib here")),
+                             pack("{not json"), pack("[1,2]"), ""};
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
     send(GAME_EVENT_INIT_INFO, text);
@@ -382,7 +385,8 @@ TEST_F(LoginFlowTest, RoomJoinAndTheSocialLogInActOnceWhateverTheNumberOfLiveScr
   top->addChild(StandInScreen::create("password popup"), 5);
   send(GAME_EVENT_FACEBOOK_LOGIN_SUCCESS, "FB-TOKEN");
   size_t logIns = 0;
-  for (engine::HttpRequest* r : http()->getRequestsAwaitingReplyForTesting()) logIns += r->getTag() == "/auth/login";
+  for (engine::HttpRequest* r : http()->getRequestsAwaitingReplyForTesting())
+    logIns += r->getTag() == "/auth/login";
   EXPECT_EQ(logIns, 1u);
   const std::string join = R"({"gameType":1,"id":4})";
   send(GAME_EVENT_ROOM_JOIN, join);
@@ -723,10 +727,12 @@ TEST_F(LoginFlowTest, NoSecretReachesTheLog) {
   logIn();
   send(GAME_EVENT_FACEBOOK_LOGIN_SUCCESS, "FB-SECRET-TOKEN");
   reply("/auth/login", 200, kLoginOk);
-  const std::string secrets[] = {"pass-SECRET-9", "tok-SECRET-123", "FB-SECRET-TOKEN", buildsettings::applicationGameId(),
-                                 md5::hexDigest("tok-SECRET-123" + buildsettings::gameServerPasswordSuffix())};
+  const std::string secrets[] = {
+      "pass-SECRET-9", "tok-SECRET-123", "FB-SECRET-TOKEN", buildsettings::applicationGameId(),
+      md5::hexDigest("tok-SECRET-123" + buildsettings::gameServerPasswordSuffix())};
   for (const std::string& secret : secrets) {
-    for (const std::string& line : harness.logLines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const std::string& line : harness.logLines())
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
   }
 }
 

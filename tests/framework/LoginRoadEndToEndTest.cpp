@@ -98,10 +98,11 @@ class LoginRoadEndToEndTest : public FrameworkTest {
         }
         CommonFunction::SendBroadCastGameEvent(GAME_EVENT_PRIVATE_PROFILE_CHANGED,
                                                R"({"userName":"player1","type":1,"tel":""})");
-        CommonFunction::SendBroadCastGameEvent(GAME_EVENT_PUBLIC_PROFILE_CHANGED,
-                                               R"({"playerId":42,"playerName":"Người Chơi","totalChip":150000})");
-        CommonFunction::SendBroadCastGameEvent(GAME_EVENT_INIT_INFO,
-                                               pack(R"({"gameRuleUrl":"http://rules","listGames":[]})").c_str());
+        CommonFunction::SendBroadCastGameEvent(
+            GAME_EVENT_PUBLIC_PROFILE_CHANGED,
+            R"({"playerId":42,"playerName":"Người Chơi","totalChip":150000})");
+        CommonFunction::SendBroadCastGameEvent(
+            GAME_EVENT_INIT_INFO, pack(R"({"gameRuleUrl":"http://rules","listGames":[]})").c_str());
         CommonFunction::SendBroadCastGameEvent(GAME_EVENT_ROOM_STATES, pack(R"({"gameType":-1})").c_str());
       });
     });

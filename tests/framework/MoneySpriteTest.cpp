@@ -1,8 +1,8 @@
 #include <memory>
 
+#include "engine/Label.h"
 #include "framework/widgets/ButtonPrice.h"
 #include "framework/widgets/MoneySprite.h"
-#include "engine/Label.h"
 #include "model/RoomConfig.h"
 
 #include "SharedWidgetFixture.h"
@@ -53,7 +53,8 @@ TEST_F(MoneySpriteTest, ChipPictureFollowsMoneyType) {
     int moneyType;
     const char* picture;
   };
-  for (const Case& c : {Case{0, "chip_4.png"}, Case{1, "zubo_4.png"}, Case{7, "chip_4.png"}, Case{-1, "chip_4.png"}}) {
+  for (const Case& c :
+       {Case{0, "chip_4.png"}, Case{1, "zubo_4.png"}, Case{7, "chip_4.png"}, Case{-1, "chip_4.png"}}) {
     SCOPED_TRACE(c.moneyType);
     MoneySprite* chip = MoneySprite::create(static_cast<MONEY_TYPE>(c.moneyType), 9, nullptr, 4);
     ASSERT_NE(chip, nullptr);

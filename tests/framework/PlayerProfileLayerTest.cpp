@@ -86,8 +86,8 @@ TEST_F(PlayerProfileLayerTest, ShowsTheProfile) {
   EXPECT_EQ(title->getTextColor(), engine::Color4B(170, 233, 250, 255));
   EXPECT_EQ(title->getPosition(), engine::Vec2(511, 0.9306f * 648));
 
-  for (const char* text : {"Tên người chơi:", "hoangminh88", "Số lần thắng:", "31", "Số lần thua:", "12", "Cấp độ:",
-                           "Tổng số Chip:", "1,234,567", "Tổng số Zubo:", "9,876,543,210"}) {
+  for (const char* text : {"Tên người chơi:", "hoangminh88", "Số lần thắng:", "31", "Số lần thua:", "12",
+                           "Cấp độ:", "Tổng số Chip:", "1,234,567", "Tổng số Zubo:", "9,876,543,210"}) {
     engine::Label* label = labelWithText(card, text);
     ASSERT_NE(label, nullptr) << text;
     EXPECT_EQ(label->getFontSize(), 28) << text;
@@ -99,8 +99,8 @@ TEST_F(PlayerProfileLayerTest, ShowsTheProfile) {
 
   EXPECT_NE(harness.findByText("avatar_6.png"), nullptr);
   for (const char* picture : {"avatar_info_background.png", "avatar_user_blue.png", "avatar_id_black_bg.png",
-                              "vip_level_background.png", "profile_line.png", "icon_chip.png", "icon_zubo.png",
-                              "popup_content.png", "popup_horizontal_line.png"}) {
+                              "vip_level_background.png", "profile_line.png", "icon_chip.png",
+                              "icon_zubo.png", "popup_content.png", "popup_horizontal_line.png"}) {
     EXPECT_NE(harness.findByText(picture), nullptr) << picture;
   }
   auto* level = dynamic_cast<LevelProgressSprite*>(harness.findByText("img_star_icon.png"));
@@ -117,8 +117,8 @@ TEST_F(PlayerProfileLayerTest, ShowsTheProfile) {
 
 TEST_F(PlayerProfileLayerTest, SwallowsEveryTouch) {
   open();
-  harness.tap(engine::Vec2(20, 20));     // outside the card
-  harness.tap(engine::Vec2(640, 400));   // on the card
+  harness.tap(engine::Vec2(20, 20));    // outside the card
+  harness.tap(engine::Vec2(640, 400));  // on the card
   EXPECT_EQ(roomTouches, 0);
   EXPECT_TRUE(sounds().empty());
   EXPECT_EQ(host->getChildrenCount(), 1u);

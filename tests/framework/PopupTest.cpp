@@ -4,17 +4,17 @@
 #include <string>
 
 #include "core/GameEventId.h"
+#include "core/GlobalConstant.h"
 #include "engine/ActionsInstant.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingIndicatorLayer.h"
 #include "framework/MessageBoxLayer.h"
-#include "core/GlobalConstant.h"
-#include "engine/AudioEngine.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 #include "model/GameSetting.h"
 
 #include <functional>
@@ -80,15 +80,17 @@ TEST_F(PopupTest, ACancelTextWithoutACancelActionShowsNoCancelButton) {
 
 TEST_F(PopupTest, TheOkActionRunsOnTheScreenAfterThePopupHasGone) {
   bool popupGoneWhenRun = false;
-  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { popupGoneWhenRun = popup() == nullptr; }),
-                           nullptr, nullptr, nullptr);
+  screen->showPopUpMessage("T", "M", nullptr,
+                           engine::CallFunc::create([&] { popupGoneWhenRun = popup() == nullptr; }), nullptr,
+                           nullptr, nullptr);
   tapPopupOk();
   EXPECT_TRUE(popupGoneWhenRun);
 }
 
 TEST_F(PopupTest, TapsDuringTheSlideInChangeNothing) {
   int ok = 0;
-  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr, nullptr);
+  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr,
+                           nullptr);
   harness.step();
   // Mid-slide the box is on its way; tapping where the button will be does nothing.
   harness.advance(0.2f);
@@ -102,7 +104,8 @@ TEST_F(PopupTest, TapsDuringTheSlideInChangeNothing) {
 
 TEST_F(PopupTest, PressingMovingOffAndLiftingElsewhereRunsNothing) {
   int ok = 0;
-  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr, nullptr);
+  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr,
+                           nullptr);
   harness.advance(0.6f);
   const engine::Vec2 on = harness.worldCentre(box()->getOkButton());
   harness.touchDown(on, 7);
@@ -133,7 +136,8 @@ TEST_F(PopupTest, ATapOutsideTheBoxDoesNothingAndReachesNothingBelow) {
 
 TEST_F(PopupTest, OnlyOneOfTheBoxAndTheIndicatorExists) {
   int ok = 0;
-  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr, nullptr);
+  screen->showPopUpMessage("T", "M", nullptr, engine::CallFunc::create([&] { ++ok; }), nullptr, nullptr,
+                           nullptr);
   screen->showLoadingIndicator(false);
   EXPECT_EQ(countTag(TAG_POPUP_MESSAGE), 0);
   EXPECT_EQ(countTag(TAG_LOADING_INDICATOR), 1);
@@ -248,22 +252,28 @@ TEST_F(PopupTest, CatalogueTexts) {
       {"info", [](GameBaseLayer* l) { l->showInfoMessage("abc"); }, "Thông báo", "abc", "OK", ""},
       {"network", [](GameBaseLayer* l) { l->showNetworkError(-1, "hidden"); }, "Lỗi kết nối",
        "Hãy kiểm tra lại kết nối mạng và thử lại lần nữa.", "OK", ""},
-      {"system", [](GameBaseLayer* l) { l->showSystemError(500, "hidden"); }, "Thông báo", "Có lỗi xảy ra", "OK", ""},
-      {"unknown", [](GameBaseLayer* l) { l->showUnknonwError(7, "hidden"); }, "Thông báo", "Có lỗi xảy ra", "OK", ""},
-      {"real", [](GameBaseLayer* l) { l->showRealSystemError(3, "Sai mật khẩu"); }, "Thông báo", "Sai mật khẩu", "OK", ""},
-      {"real empty", [](GameBaseLayer* l) { l->showRealSystemError(3, ""); }, "Thông báo", "Có lỗi xảy ra", "OK", ""},
-      {"real null", [](GameBaseLayer* l) { l->showRealSystemError(3, nullptr); }, "Thông báo", "Có lỗi xảy ra", "OK", ""},
-      {"parse", [](GameBaseLayer* l) { l->showErrorParseData("{\"token\":\"secret\""); }, "Thông báo", "Có lỗi xảy ra",
+      {"system", [](GameBaseLayer* l) { l->showSystemError(500, "hidden"); }, "Thông báo", "Có lỗi xảy ra",
        "OK", ""},
-      {"maintain", [](GameBaseLayer* l) { l->showMaintainMessage("Nghỉ"); }, "Bảo trì hệ thống", "Nghỉ", "OK", ""},
+      {"unknown", [](GameBaseLayer* l) { l->showUnknonwError(7, "hidden"); }, "Thông báo", "Có lỗi xảy ra",
+       "OK", ""},
+      {"real", [](GameBaseLayer* l) { l->showRealSystemError(3, "Sai mật khẩu"); }, "Thông báo",
+       "Sai mật khẩu", "OK", ""},
+      {"real empty", [](GameBaseLayer* l) { l->showRealSystemError(3, ""); }, "Thông báo", "Có lỗi xảy ra",
+       "OK", ""},
+      {"real null", [](GameBaseLayer* l) { l->showRealSystemError(3, nullptr); }, "Thông báo",
+       "Có lỗi xảy ra", "OK", ""},
+      {"parse", [](GameBaseLayer* l) { l->showErrorParseData("{\"token\":\"secret\""); }, "Thông báo",
+       "Có lỗi xảy ra", "OK", ""},
+      {"maintain", [](GameBaseLayer* l) { l->showMaintainMessage("Nghỉ"); }, "Bảo trì hệ thống", "Nghỉ", "OK",
+       ""},
       {"maintain empty", [](GameBaseLayer* l) { l->showMaintainMessage(""); }, "Bảo trì hệ thống",
        "Hệ thống đang bảo trì.\nBạn hãy quay lại sau ít phút!", "OK", ""},
-      {"update", [](GameBaseLayer* l) { l->showForceUpdateMessage("", "http://store/x"); }, "Cập nhật phiên bản",
-       "Bạn cần cập nhật phiên bản mới nhất để chơi", "Tải về", ""},
-      {"lost", [](GameBaseLayer* l) { l->showLostConnection(); }, "Mất kết nối", "Mất kết nối tới máy chủ", "Thử lại",
-       "Đóng"},
-      {"logout", [](GameBaseLayer* l) { l->showSystemErrorAndLogOut(-1, "someReader"); }, "Thông báo", "Có lỗi xảy ra",
-       "OK", ""},
+      {"update", [](GameBaseLayer* l) { l->showForceUpdateMessage("", "http://store/x"); },
+       "Cập nhật phiên bản", "Bạn cần cập nhật phiên bản mới nhất để chơi", "Tải về", ""},
+      {"lost", [](GameBaseLayer* l) { l->showLostConnection(); }, "Mất kết nối", "Mất kết nối tới máy chủ",
+       "Thử lại", "Đóng"},
+      {"logout", [](GameBaseLayer* l) { l->showSystemErrorAndLogOut(-1, "someReader"); }, "Thông báo",
+       "Có lỗi xảy ra", "OK", ""},
       {"money", [](GameBaseLayer* l) { l->showNotEnoughMoneyMessage(); }, "Không đủ tiền",
        "Bạn có muốn nạp thêm tiền vào tài khoản?", "Đồng Ý", "Không"},
   };

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CJsonSerializer.h"
 #include "core/GameEventId.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/LayerColor.h"
 #include "framework/widgets/PushInfo.h"
 #include "framework/widgets/PushMessageLayer.h"
-#include "core/CJsonSerializer.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouch.h"
 
 #include "SharedWidgetFixture.h"
 

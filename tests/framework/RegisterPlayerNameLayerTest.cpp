@@ -38,17 +38,17 @@ TEST(PlayerNameRulesTest, FirstFailingRuleWins) {
       {"", empty},
       {nullptr, empty},
       {"abc", shortName},
-      {"abcde", shortName},                  // 5 bytes
-      {"a b", shortName},                    // short comes before the letters rule
-      {"abcdef", nullptr},                   // 6 letters
+      {"abcde", shortName},  // 5 bytes
+      {"a b", shortName},    // short comes before the letters rule
+      {"abcdef", nullptr},   // 6 letters
       {"abc123", nullptr},
       {"ABCdef789", nullptr},
-      {"abcdefghij0123456789", nullptr},     // exactly 20
-      {"abcdefghij01234567890", longName},   // 21
-      {"abc def", letters},                  // a space
-      {"nguyễn", letters},                   // 8 bytes with a diacritic
+      {"abcdefghij0123456789", nullptr},    // exactly 20
+      {"abcdefghij01234567890", longName},  // 21
+      {"abc def", letters},                 // a space
+      {"nguyễn", letters},                  // 8 bytes with a diacritic
       {"abc_def", letters},
-      {"đđđđđđđđđđđ", longName},             // 11 characters but 22 bytes
+      {"đđđđđđđđđđđ", longName},  // 11 characters but 22 bytes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name ? c.name : "(null)");
@@ -105,7 +105,8 @@ TEST_F(RegisterPlayerNameLayerTest, Layout) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->getFontSize(), 48);
   EXPECT_EQ(title->getFontName(), "UTM FacebookR K&T.ttf");
-  auto* prompt = dynamic_cast<engine::Label*>(harness.findByText("Bạn vui lòng điền tên muốn hiển thị trong Game"));
+  auto* prompt =
+      dynamic_cast<engine::Label*>(harness.findByText("Bạn vui lòng điền tên muốn hiển thị trong Game"));
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->getFontSize(), 36);
   EXPECT_EQ(prompt->getAnchorPoint(), engine::Vec2(0, 0.5f));

@@ -8,24 +8,24 @@
 #include "framework/widgets/ResultLayer.h"
 #include "framework/widgets/SmallBannerSprite.h"
 
+#include <cmath>
 #include "SharedWidgetFixture.h"
 #include "core/GlobalConstant.h"
 #include "engine/AudioEngine.h"
 #include "engine/SpriteFrameCache.h"
-#include <cmath>
 
 namespace widgettest {
 namespace {
 
 struct EffectCase {
   int effect;
-  const char* picture;      // "" when none
+  const char* picture;  // "" when none
   const char* star;
-  const char* light;        // "" when none
-  float lightY;             // fraction of the picture's height
+  const char* light;  // "" when none
+  float lightY;       // fraction of the picture's height
   bool particles;
   const char* bannerLight;
-  const char* word;         // "" when none
+  const char* word;  // "" when none
   const char* sound;
 };
 

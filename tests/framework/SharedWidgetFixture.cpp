@@ -125,7 +125,8 @@ std::vector<std::string> playedSounds() {
 
 std::string snapshotPath(const std::string& fileName) {
   const char* dir = std::getenv("GC_SNAPSHOT_DIR");
-  std::filesystem::path folder = dir && dir[0] ? std::filesystem::path(dir) : std::filesystem::current_path() / "snapshots";
+  std::filesystem::path folder =
+      dir && dir[0] ? std::filesystem::path(dir) : std::filesystem::current_path() / "snapshots";
   std::filesystem::create_directories(folder);
   return (folder / fileName).string();
 }

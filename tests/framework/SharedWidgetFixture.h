@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Layer.h"
-#include "framework/FrameworkFixture.h"
 #include "engine/Scene.h"
+#include "framework/FrameworkFixture.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/EngineHarness.h"
 

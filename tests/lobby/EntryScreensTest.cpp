@@ -74,13 +74,17 @@ const RuleCase kRuleCases[] = {
     {"abcde", "abc123", "abc123", "Tên đăng nhập phải ít nhất 6 ký tự", "Tên đăng nhập phải ít nhất 6 ký tự"},
     {"abcdefghijklmnopqrstu", "abc123", "abc123", "Tên đăng nhập phải nhỏ hơn 20 ký tự",
      "Tên đăng nhập phải nhỏ hơn 20 ký tự"},
-    {"abc def", "abc123", "abc123", "Tên đăng nhập chỉ chứa chữ cái và số.", "Tên đăng nhập chỉ chứa chữ cái và số."},
+    {"abc def", "abc123", "abc123", "Tên đăng nhập chỉ chứa chữ cái và số.",
+     "Tên đăng nhập chỉ chứa chữ cái và số."},
     // Six characters, eight bytes: the Vietnamese letter fails the character rule.
-    {"ngườia", "abc123", "abc123", "Tên đăng nhập chỉ chứa chữ cái và số.", "Tên đăng nhập chỉ chứa chữ cái và số."},
+    {"ngườia", "abc123", "abc123", "Tên đăng nhập chỉ chứa chữ cái và số.",
+     "Tên đăng nhập chỉ chứa chữ cái và số."},
     {"player1", "", "", "Bạn hãy nhập mật khẩu.", "Bạn hãy nhập mật khẩu."},
     {"player1", "ab12c", "ab12c", "Mật khẩu phải ít nhất 6 ký tự.", "Mật khẩu phải ít nhất 6 ký tự."},
-    {"player1", "abcdefghij1234567890x", "", "Mật khẩu phải nhỏ hơn 20 ký tự.", "Mật khẩu phải nhỏ hơn 20 ký tự."},
-    {"player1", "abc 123", "abc 123", "Mật khẩu chỉ chứa chữ, số và !,@,#,$,%", "Mật khẩu chỉ chứa chữ, số và !,@,#,$,%"},
+    {"player1", "abcdefghij1234567890x", "", "Mật khẩu phải nhỏ hơn 20 ký tự.",
+     "Mật khẩu phải nhỏ hơn 20 ký tự."},
+    {"player1", "abc 123", "abc 123", "Mật khẩu chỉ chứa chữ, số và !,@,#,$,%",
+     "Mật khẩu chỉ chứa chữ, số và !,@,#,$,%"},
     {"player1", "aaaaaa", "aaaaaa", "", "Mật khẩu phải bao gồm cả chữ và số."},
     {"player1", "111111", "111111", "", "Mật khẩu phải bao gồm cả chữ và số."},
     {"player1", "abc123", "", "", "Bạn hãy nhập lại mật khẩu"},
@@ -113,7 +117,8 @@ TEST(AccountRulesTest, ResetFormInItsOrder) {
       {"1234", "abc123", "abc123", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(accountrules::checkResetPassword(c.otp, c.password, c.confirm), c.text) << c.otp << "/" << c.password;
+    EXPECT_EQ(accountrules::checkResetPassword(c.otp, c.password, c.confirm), c.text)
+        << c.otp << "/" << c.password;
   }
 }
 
@@ -125,11 +130,12 @@ TEST_F(LoadingSceneTest, EntryPreloadsReadsDefaultSwitchesAndAsksForTheBootstrap
   GlobalConstant::isMusicOn = true;
   GlobalConstant::isVibrationOn = false;
   run(LoadingScene::createScene());
-  EXPECT_EQ(preloaded(), (std::vector<std::string>{
-                             "sfx_back.mp3", "sfx_bonus.mp3", "sfx_exit_room.mp3", "sfx_levelup.mp3", "sfx_lose.mp3",
-                             "sfx_playing_card.mp3", "sfx_popup_close.mp3", "sfx_popup_open.mp3", "sfx_select.mp3",
-                             "sfx_showdown_card.mp3", "sfx_shuffling_card.mp3", "sfx_throw_card.mp3", "sfx_win.mp3",
-                             "sfx_anbai.mp3", "sfx_habai.mp3", "sfx_guibai.mp3", "sfx_mom.mp3"}));
+  EXPECT_EQ(preloaded(),
+            (std::vector<std::string>{"sfx_back.mp3", "sfx_bonus.mp3", "sfx_exit_room.mp3", "sfx_levelup.mp3",
+                                      "sfx_lose.mp3", "sfx_playing_card.mp3", "sfx_popup_close.mp3",
+                                      "sfx_popup_open.mp3", "sfx_select.mp3", "sfx_showdown_card.mp3",
+                                      "sfx_shuffling_card.mp3", "sfx_throw_card.mp3", "sfx_win.mp3",
+                                      "sfx_anbai.mp3", "sfx_habai.mp3", "sfx_guibai.mp3", "sfx_mom.mp3"}));
   EXPECT_TRUE(GlobalConstant::isSoundOn);
   EXPECT_FALSE(GlobalConstant::isMusicOn);
   EXPECT_TRUE(GlobalConstant::isVibrationOn);
@@ -181,7 +187,8 @@ TEST_F(LoadingSceneTest, NetworkDownShowsTheRetryPopupAndEachRetrySendsOneReques
   failTransport("/game/bootstrap");
   EXPECT_EQ(popupTitle(), "Lỗi kết nối");
   EXPECT_EQ(popupMessage(), "Hãy kiểm tra lại kết nối mạng và thử lại lần nữa.");
-  EXPECT_TRUE(harness.logContains("request timeout + turn off wi-fi + wrong server ip address, server turn off"));
+  EXPECT_TRUE(
+      harness.logContains("request timeout + turn off wi-fi + wrong server ip address, server turn off"));
   ASSERT_NE(harness.findByText("Thử lại"), nullptr);
   harness.advance(0.6f);
   tapNode(harness.findByText("Thử lại"));
@@ -494,9 +501,10 @@ class ForgotPasswordSceneTest : public LobbyTest {
 
 TEST_F(ForgotPasswordSceneTest, TextsAndTheSubmitButtonTurningWhiteWhenComplete) {
   ForgotPasswordScene* s = open();
-  for (const char* text : {"Lấy mã OTP", "Đóng", "Hoàn thành",
-                           "Lưu ý: Để lấy lại mật khẩu của tài khoản đã đăng ký trước đó bạn phải đăng ký bảo mật bằng "
-                           "một số điện thoại"}) {
+  for (const char* text :
+       {"Lấy mã OTP", "Đóng", "Hoàn thành",
+        "Lưu ý: Để lấy lại mật khẩu của tài khoản đã đăng ký trước đó bạn phải đăng ký bảo mật bằng "
+        "một số điện thoại"}) {
     EXPECT_NE(harness.findByText(text), nullptr) << text;
   }
   EXPECT_EQ(s->getSubmitButton()->getColor(), engine::Color3B(166, 166, 166));
@@ -532,7 +540,8 @@ TEST_F(ForgotPasswordSceneTest, OtpButtonOpensTheSmsDialogOnlyWithABootstrapReco
   holdBootstrap();
   tapNode(s->getOtpButton());
   bool found = false;
-  for (engine::Node* child : s->getChildren()) found = found || std::string(child->typeName()) == "SendSMSLayer";
+  for (engine::Node* child : s->getChildren())
+    found = found || std::string(child->typeName()) == "SendSMSLayer";
   EXPECT_TRUE(found);
 }
 

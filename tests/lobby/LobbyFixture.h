@@ -28,7 +28,7 @@ class StandInScreen : public GameBaseLayer {
   const char* typeName() const override { return "StandInScreen"; }
 };
 
-extern const char* const kBootstrap;  // a fresh bootstrap with one server and a hotline
+extern const char* const kBootstrap;     // a fresh bootstrap with one server and a hotline
 extern const char* const kGameSettings;  // Tiến Lên with both tabs, one room per state
 
 class LobbyTest : public ::testing::Test {
@@ -55,7 +55,8 @@ class LobbyTest : public ::testing::Test {
   // Holds a bootstrap record as if the loading screen had fetched one.
   void holdBootstrap(const char* body = kBootstrap);
   // The log-in state after a game-server log-in: profiles, settings and room states.
-  void holdLoginState(const std::string& settingsJson = kGameSettings, uint64_t chips = 5000, uint64_t zubo = 300);
+  void holdLoginState(const std::string& settingsJson = kGameSettings, uint64_t chips = 5000,
+                      uint64_t zubo = 300);
   void send(int eventId, const std::string& text);
   std::string popupTitle() const;
   std::string popupMessage() const;

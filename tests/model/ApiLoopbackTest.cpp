@@ -96,7 +96,8 @@ class ApiLoopbackTest : public ::testing::Test {
 };
 
 TEST_F(ApiLoopbackTest, BootstrapGoesOutAsGetWithQuery) {
-  setReply(R"({"error": 0, "message": "", "data": {"servers": [{"ip": "10.0.0.2", "port": 9933, "status": "Crowded"},
+  setReply(
+      R"({"error": 0, "message": "", "data": {"servers": [{"ip": "10.0.0.2", "port": 9933, "status": "Crowded"},
       {"ip": "10.0.0.1", "port": 9933, "status": "Good"}], "hotline": "1900"}})");
   auto* target = new Target();
   std::string tag;

@@ -16,7 +16,9 @@ struct CardCase {
   const char* description;
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+void PrintTo(const CardCase& c, std::ostream* os) {
+  *os << modeltest::label(c.json);
+}
 
 class CardReadTest : public ::testing::TestWithParam<CardCase> {};
 
@@ -42,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CardCase{R"({"id": 51})", true, 51, 13, 3, false, false, -1, -1.f, "K\u2665"},
         CardCase{R"({"id": 0, "isNew": 2})", true, 0, 1, 0, true, false, -1, -1.f, "1\u2660N"},
-        CardCase{R"({"id": 42, "isScoreCard": true, "state": 3, "movingTime": 0.5, "isNew": 0})", true, 42, 11,
-                 2, false, true, 3, 0.5f, "J\u2666*"},
+        CardCase{R"({"id": 42, "isScoreCard": true, "state": 3, "movingTime": 0.5, "isNew": 0})", true, 42,
+                 11, 2, false, true, 3, 0.5f, "J\u2666*"},
         CardCase{R"({"id": 45})", true, 45, 12, 1, false, false, -1, -1.f, "Q\u2663"},
         // without "id": -1, number 1 (division toward zero), suit -1, no suit sign
         CardCase{"{}", true, -1, 1, -1, false, false, -1, -1.f, "1"},
         // present null reads as 0 / false, not as the default
-        CardCase{R"({"id": null, "state": null, "movingTime": null, "isNew": null})", true, 0, 1, 0, false, false,
-                 0, 0.f, "1\u2660"},
+        CardCase{R"({"id": null, "state": null, "movingTime": null, "isNew": null})", true, 0, 1, 0, false,
+                 false, 0, 0.f, "1\u2660"},
         // "isNew" is read as an integer: a text there is a fault; what was read stays
         CardCase{R"({"id": 5, "isNew": "yes"})", false, 5, 2, 1, false, false, -1, -1.f, "2\u2663"},
         CardCase{R"(["id", 5])", false, -1, 1, -1, false, false, -1, -1.f, "1"}));

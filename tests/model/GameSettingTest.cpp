@@ -94,14 +94,16 @@ TEST(GameSettingTest, ReadTwiceHoldsOnlyTheSecondLists) {
 TEST(GameSettingTest, WrongTypeStopsTheReadAndKeepsWhatWasRead) {
   bool ok = true;
   auto s = modeltest::read<GameSetting>(R"({"listGames": [{"gameType": 1}], "gameRuleUrl": "r",
-      "vipRuleUrl": [1], "helpUrl": "h"})", &ok);
+      "vipRuleUrl": [1], "helpUrl": "h"})",
+                                        &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(s->getListGameItems().size(), 1u);
   EXPECT_EQ(s->getGameRuleUrl(), "r");
   EXPECT_EQ(s->getHelpUrl(), "") << "nothing after the fault is read";
   // a fault inside a room stops the whole read; the half-read game stays owned
   auto t = modeltest::read<GameSetting>(R"({"listGames": [{"gameType": 1, "basicTab": {"listRooms": [
-      {"id": "x"}]}}, {"gameType": 2}], "appId": "a"})", &ok);
+      {"id": "x"}]}}, {"gameType": 2}], "appId": "a"})",
+                                        &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(t->getListGameItems().size(), 1u);
   EXPECT_EQ(t->getAppId(), "");
@@ -144,7 +146,8 @@ int stateOf(GameSetting& s, MONEY_TYPE type, int id) {
 
 TEST(RoomStatesTest, RefreshesTheNamedTabAndDefaultsToPremium) {
   auto s = initInfo();
-  Json::Value first = parseOrDie(R"({"gameType": 1, "vipRoomStates": [{"id": 7, "state": 1}, {"id": 8, "state": 0}],
+  Json::Value first =
+      parseOrDie(R"({"gameType": 1, "vipRoomStates": [{"id": 7, "state": 1}, {"id": 8, "state": 0}],
       "basicRoomStates": [{"id": 1, "state": 1}, {"id": 2, "state": 1}, {"id": 3, "state": 0}], "defaultRoomTab": 1})");
   ASSERT_TRUE(s->loadRoomStates(first));
   EXPECT_EQ(stateOf(*s, MONEY_TYPE_CHIP, 1), 1);
@@ -154,7 +157,8 @@ TEST(RoomStatesTest, RefreshesTheNamedTabAndDefaultsToPremium) {
   EXPECT_TRUE(tlmn->getBasicTab()->isDefault());
   EXPECT_FALSE(tlmn->getVipTab()->isDefault());
 
-  Json::Value second = parseOrDie(R"({"gameType": 1, "basicRoomStates": [{"id": 3, "state": 1}, {"id": 99, "state": 1}]})");
+  Json::Value second =
+      parseOrDie(R"({"gameType": 1, "basicRoomStates": [{"id": 3, "state": 1}, {"id": 99, "state": 1}]})");
   ASSERT_TRUE(s->loadRoomStates(second));
   EXPECT_EQ(stateOf(*s, MONEY_TYPE_CHIP, 1), -1);
   EXPECT_EQ(stateOf(*s, MONEY_TYPE_CHIP, 2), -1);
@@ -205,7 +209,8 @@ TEST(RoomStatesTest, WrongTypeStopsTheUpdate) {
   EXPECT_FALSE(s->loadRoomStates(update));
   EXPECT_TRUE(s->isNewMessage()) << "assigned before the fault";
   EXPECT_EQ(stateOf(*s, MONEY_TYPE_CHIP, 1), -1) << "not reached";
-  Json::Value badState = parseOrDie(R"({"gameType": 1, "basicRoomStates": [{"id": 2, "state": 1}, {"id": "3"}]})");
+  Json::Value badState =
+      parseOrDie(R"({"gameType": 1, "basicRoomStates": [{"id": 2, "state": 1}, {"id": "3"}]})");
   EXPECT_FALSE(s->loadRoomStates(badState));
   EXPECT_EQ(stateOf(*s, MONEY_TYPE_CHIP, 2), 1);
   Json::Value notObject = parseOrDie("[1]");

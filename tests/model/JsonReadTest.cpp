@@ -24,7 +24,9 @@ struct ScalarCase {
   std::string asText;
 };
 
-void PrintTo(const ScalarCase& c, std::ostream* os) { *os << (c.value ? modeltest::label(c.value) : "absent"); }
+void PrintTo(const ScalarCase& c, std::ostream* os) {
+  *os << (c.value ? modeltest::label(c.value) : "absent");
+}
 
 class ScalarReadTest : public ::testing::TestWithParam<ScalarCase> {};
 
@@ -68,19 +70,19 @@ TEST_P(ScalarReadTest, ReadsLikeTheRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ScalarReadTest,
-    ::testing::Values(
-        // absent: the defaults (-1, 5, true, "dflt")
-        ScalarCase{nullptr, true, -1, 5, true, "dflt"},
-        // present null: jsoncpp's conversion of null, not the default
-        ScalarCase{"null", true, 0, 0, false, ""}, ScalarCase{"7", true, 7, 7, true, "7"},
-        ScalarCase{"0", true, 0, 0, false, "0"}, ScalarCase{"true", true, 1, 1, true, "true"},
-        ScalarCase{"2.5", true, 2, 2, true, "2.5"},
-        // text where a number is read: a fault
-        ScalarCase{"\"12\"", false, 0, 0, false, "12"},
-        // beyond 32 bits: a fault for the int read
-        ScalarCase{"4294967297", false, 0, 4294967297ull, true, "4294967297"}));
+INSTANTIATE_TEST_SUITE_P(Values, ScalarReadTest,
+                         ::testing::Values(
+                             // absent: the defaults (-1, 5, true, "dflt")
+                             ScalarCase{nullptr, true, -1, 5, true, "dflt"},
+                             // present null: jsoncpp's conversion of null, not the default
+                             ScalarCase{"null", true, 0, 0, false, ""},
+                             ScalarCase{"7", true, 7, 7, true, "7"}, ScalarCase{"0", true, 0, 0, false, "0"},
+                             ScalarCase{"true", true, 1, 1, true, "true"},
+                             ScalarCase{"2.5", true, 2, 2, true, "2.5"},
+                             // text where a number is read: a fault
+                             ScalarCase{"\"12\"", false, 0, 0, false, "12"},
+                             // beyond 32 bits: a fault for the int read
+                             ScalarCase{"4294967297", false, 0, 4294967297ull, true, "4294967297"}));
 
 TEST(JsonReadTest, WrongTypesAreFaultsNotExceptions) {
   struct Case {
@@ -89,8 +91,8 @@ TEST(JsonReadTest, WrongTypesAreFaultsNotExceptions) {
     int kind;  // 0 int, 1 uint64, 2 bool, 3 text, 4 float
   };
   const Case cases[] = {
-      {R"({"k": "x"})", "k", 0},  {R"({"k": -1})", "k", 1},  {R"({"k": "x"})", "k", 2},
-      {R"({"k": [1]})", "k", 3},  {R"({"k": {}})", "k", 3},  {R"({"k": "1.5"})", "k", 4},
+      {R"({"k": "x"})", "k", 0},  {R"({"k": -1})", "k", 1},      {R"({"k": "x"})", "k", 2},
+      {R"({"k": [1]})", "k", 3},  {R"({"k": {}})", "k", 3},      {R"({"k": "1.5"})", "k", 4},
       {R"({"k": 1e30})", "k", 0}, {R"({"k": -0.5e30})", "k", 1},
   };
   for (const Case& c : cases) {
@@ -104,11 +106,21 @@ TEST(JsonReadTest, WrongTypesAreFaultsNotExceptions) {
     float f = 0;
     EXPECT_NO_THROW({
       switch (c.kind) {
-        case 0: reader.read(c.key, i, 0); break;
-        case 1: reader.read(c.key, u, 0); break;
-        case 2: reader.read(c.key, b, false); break;
-        case 3: reader.read(c.key, t, ""); break;
-        default: reader.read(c.key, f, 0.f); break;
+        case 0:
+          reader.read(c.key, i, 0);
+          break;
+        case 1:
+          reader.read(c.key, u, 0);
+          break;
+        case 2:
+          reader.read(c.key, b, false);
+          break;
+        case 3:
+          reader.read(c.key, t, "");
+          break;
+        default:
+          reader.read(c.key, f, 0.f);
+          break;
       }
     });
     EXPECT_FALSE(reader.ok()) << c.json;
@@ -191,7 +203,8 @@ TEST(JsonReadTest, WriteStyledParsesBack) {
 
 namespace {
 
-static_assert(!std::is_copy_constructible_v<Card> && !std::is_copy_assignable_v<Card>, "records are not copied");
+static_assert(!std::is_copy_constructible_v<Card> && !std::is_copy_assignable_v<Card>,
+              "records are not copied");
 static_assert(!std::is_copy_constructible_v<GameSetting>, "records own their children");
 static_assert(!std::is_copy_constructible_v<PlayerManager>, "records own their seats");
 

@@ -68,10 +68,15 @@ TEST(PlayerManagerTest, MissingListGivesNoSeats) {
 
 TEST(PlayerManagerTest, BadTextKeepsTheSeats) {
   const char* bad[] = {
-      nullptr, "", "not json", "{\"listPlayers\": [",
+      nullptr,
+      "",
+      "not json",
+      "{\"listPlayers\": [",
       // valid JSON of the wrong shape
-      R"({"listPlayers": [{"state": "one"}]})", R"({"listPlayers": [5]})",
-      R"({"listPlayers": [{"state": 1, "userInfo": {"playerId": -3}}]})", "[1, 2]",
+      R"({"listPlayers": [{"state": "one"}]})",
+      R"({"listPlayers": [5]})",
+      R"({"listPlayers": [{"state": 1, "userInfo": {"playerId": -3}}]})",
+      "[1, 2]",
       R"({"listPlayers": [{"state": 1, "userInfo": [1]}]})",
   };
   for (const char* text : bad) {

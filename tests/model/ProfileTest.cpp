@@ -19,7 +19,9 @@ struct PublicCase {
   int win, lose;
 };
 
-void PrintTo(const PublicCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+void PrintTo(const PublicCase& c, std::ostream* os) {
+  *os << modeltest::label(c.json);
+}
 
 class PublicProfileReadTest : public ::testing::TestWithParam<PublicCase> {};
 

@@ -36,7 +36,8 @@ TEST(Md5Test, Rfc1321Vectors) {
 TEST(BuildSettingsTest, ShapesOfTheSecrets) {
   const std::string& gameId = buildsettings::applicationGameId();
   EXPECT_EQ(gameId.size(), 32u);
-  for (char c : gameId) EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)));
+  for (char c : gameId)
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)));
   const std::string suffix = buildsettings::gameServerPasswordSuffix();
   EXPECT_EQ(suffix.size(), 32u);
   for (char c : suffix) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
@@ -66,7 +67,9 @@ struct EnvelopeCase {
   const char* link;
 };
 
-void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << modeltest::label(c.json); }
+void PrintTo(const EnvelopeCase& c, std::ostream* os) {
+  *os << modeltest::label(c.json);
+}
 
 class ResponseDataTest : public ::testing::TestWithParam<EnvelopeCase> {};
 
@@ -87,24 +90,27 @@ TEST_P(ResponseDataTest, ReadsTheEnvelope) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ResponseDataTest,
     ::testing::Values(
-        EnvelopeCase{R"({"error": 0, "data": {"token": "t"}})", true, 0, "", false, false, kFixedMaintenance, ""},
+        EnvelopeCase{R"({"error": 0, "data": {"token": "t"}})", true, 0, "", false, false, kFixedMaintenance,
+                     ""},
         EnvelopeCase{"{}", true, 0, "", false, false, kFixedMaintenance, ""},
-        EnvelopeCase{R"({"error": 3, "message": "game_out_date", "data": {"download": "market://x"}})", false, 3,
-                     "game_out_date", true, false, kFixedMaintenance, "market://x"},
+        EnvelopeCase{R"({"error": 3, "message": "game_out_date", "data": {"download": "market://x"}})", false,
+                     3, "game_out_date", true, false, kFixedMaintenance, "market://x"},
         EnvelopeCase{R"({"error": 3, "message": "Game_out_date"})", false, 3, "Game_out_date", false, false,
                      kFixedMaintenance, ""},
-        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": true, "message": "Bảo trì đến 10h"}})", false, 5, "",
-                     false, true, "Bảo trì đến 10h", ""},
-        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": true, "message": ""}})", false, 5, "", false, true,
-                     kFixedMaintenance, ""},
+        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": true, "message": "Bảo trì đến 10h"}})", false, 5,
+                     "", false, true, "Bảo trì đến 10h", ""},
+        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": true, "message": ""}})", false, 5, "", false,
+                     true, kFixedMaintenance, ""},
         EnvelopeCase{R"({"error": 5, "data": [1, 2]})", false, 5, "", false, false, kFixedMaintenance, ""},
-        EnvelopeCase{R"({"error": 5, "data": "maintain"})", false, 5, "", false, false, kFixedMaintenance, ""},
+        EnvelopeCase{R"({"error": 5, "data": "maintain"})", false, 5, "", false, false, kFixedMaintenance,
+                     ""},
         // wrong types inside the data read as nothing
-        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": "yes", "message": [1], "download": {}}})", false, 5, "",
-                     false, false, kFixedMaintenance, ""}));
+        EnvelopeCase{R"({"error": 5, "data": {"isMaintain": "yes", "message": [1], "download": {}}})", false,
+                     5, "", false, false, kFixedMaintenance, ""}));
 
 TEST(ResponseDataTest, DataIsKeptAsStyledText) {
-  auto r = modeltest::read<ResponseData>(R"({"error": 0, "message": "", "data": {"servers": [{"ip": "1.2.3.4"}]}})");
+  auto r = modeltest::read<ResponseData>(
+      R"({"error": 0, "message": "", "data": {"servers": [{"ip": "1.2.3.4"}]}})");
   EXPECT_EQ(parseOrDie(r->getDataContent()), parseOrDie(R"({"servers": [{"ip": "1.2.3.4"}]})"));
   EXPECT_NE(r->getDataContent().find('\n'), std::string::npos);
   auto absent = modeltest::read<ResponseData>(R"({"error": 0})");
@@ -157,8 +163,10 @@ TEST_F(BootStrapTest, LongListsKeepEqualStatusesInOrder) {
   auto reply = modeltest::read<BootStrapResponse>(json + "]}");
   const auto servers = reply->getListAvailableServer();
   ASSERT_EQ(servers.size(), 40u);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(servers[static_cast<size_t>(i)]->getAddress(), std::to_string(2 * i + 1));
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(servers[static_cast<size_t>(20 + i)]->getAddress(), std::to_string(2 * i));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(servers[static_cast<size_t>(i)]->getAddress(), std::to_string(2 * i + 1));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(servers[static_cast<size_t>(20 + i)]->getAddress(), std::to_string(2 * i));
 }
 
 TEST_F(BootStrapTest, CachesAndLifetime) {
@@ -177,17 +185,21 @@ TEST_F(BootStrapTest, CachesAndLifetime) {
 }
 
 TEST_F(BootStrapTest, ReviewMode) {
-  const std::pair<const char*, bool> cases[] = {
-      {"{}", true}, {R"({"runningStatus": ""})", true}, {R"({"runningStatus": "Rmode"})", true},
-      {R"({"runningStatus": "rmode"})", false}, {R"({"runningStatus": "Rmode "})", false}};
-  for (const auto& c : cases) EXPECT_EQ(modeltest::read<BootStrapResponse>(c.first)->isReviewMode(), c.second) << c.first;
+  const std::pair<const char*, bool> cases[] = {{"{}", true},
+                                                {R"({"runningStatus": ""})", true},
+                                                {R"({"runningStatus": "Rmode"})", true},
+                                                {R"({"runningStatus": "rmode"})", false},
+                                                {R"({"runningStatus": "Rmode "})", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(modeltest::read<BootStrapResponse>(c.first)->isReviewMode(), c.second) << c.first;
 }
 
 TEST(BootStrapRequestTest, BodyAndHttpRequest) {
   BootStrapRequest request("GAMEID", "1", "PlayStore", "2.0");
   std::string body;
   ASSERT_TRUE(CJsonSerializer::Serialize(&request, body));
-  EXPECT_EQ(parseOrDie(body), parseOrDie(R"({"gameId": "GAMEID", "cpid": "1", "store": "PlayStore", "gameVersion": "2.0"})"));
+  EXPECT_EQ(parseOrDie(body),
+            parseOrDie(R"({"gameId": "GAMEID", "cpid": "1", "store": "PlayStore", "gameVersion": "2.0"})"));
 
   engine::HttpRequest* http = request.createHttpRequest();
   EXPECT_EQ(http->getRequestType(), engine::HttpRequest::Type::GET);

@@ -114,7 +114,8 @@ TEST_F(ShopTest, ClockSetBackCountsAsOutOfDate) {
 
 TEST_F(ShopTest, GroupOfWrongTypeFails) {
   bool ok = true;
-  auto shop = modeltest::read<ShoppingConfig>(R"({"prepaidCard": {"status": 1}, "sms": [1], "inApp": {}})", &ok);
+  auto shop =
+      modeltest::read<ShoppingConfig>(R"({"prepaidCard": {"status": 1}, "sms": [1], "inApp": {}})", &ok);
   EXPECT_FALSE(ok);
   ASSERT_NE(shop->getPrepaidCard(), nullptr);
   EXPECT_NE(shop->getSMS(), nullptr) << "the half-read group stays owned";
@@ -143,7 +144,8 @@ TEST(CashOutTest, ReadsCardsAndGoods) {
 }
 
 TEST(ExchangeTest, ReadsItems) {
-  auto exchange = modeltest::read<Exchange>(R"({"status": 1, "listPackages": [{"id": 2, "status": 1, "fromType": 1,
+  auto exchange =
+      modeltest::read<Exchange>(R"({"status": 1, "listPackages": [{"id": 2, "status": 1, "fromType": 1,
       "fromAmount": 10, "displayFromAmount": "10", "toType": 0, "toAmount": 10000000000, "displayToAmount": "10 B",
       "saleOff": 5, "displaySaleOff": "5%", "imageName": "ex.png"}, {}]})");
   ASSERT_EQ(exchange->getListExchangeItems().size(), 2u);

@@ -48,15 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         SignatureCase{"(IILjava/lang/String;)V",
                       {JavaValue::ofInt(1), JavaValue::ofInt(2), JavaValue::ofText("c")},
                       true},
-        SignatureCase{"(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
-                      {JavaValue::ofText("a"), JavaValue::ofText("b"), JavaValue::ofText("c"), JavaValue::ofLong(-1)},
-                      true},
+        SignatureCase{
+            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
+            {JavaValue::ofText("a"), JavaValue::ofText("b"), JavaValue::ofText("c"), JavaValue::ofLong(-1)},
+            true},
         SignatureCase{"(J)V", {JavaValue::ofInt(1)}, false}, SignatureCase{"(I)V", {}, false},
         SignatureCase{"()V", {JavaValue::ofInt(1)}, false},
         SignatureCase{"(Ljava/lang/Object;)V", {JavaValue::ofText("x")}, false},
-        SignatureCase{"([B)V", {JavaValue::ofText("x")}, false}, SignatureCase{"(I", {JavaValue::ofInt(1)}, false},
-        SignatureCase{"I)V", {JavaValue::ofInt(1)}, false}, SignatureCase{"(I)Q", {JavaValue::ofInt(1)}, false},
-        SignatureCase{"", {}, false}));
+        SignatureCase{"([B)V", {JavaValue::ofText("x")}, false},
+        SignatureCase{"(I", {JavaValue::ofInt(1)}, false}, SignatureCase{"I)V", {JavaValue::ofInt(1)}, false},
+        SignatureCase{"(I)Q", {JavaValue::ofInt(1)}, false}, SignatureCase{"", {}, false}));
 
 TEST(JavaBridge, SignatureReturnTypes) {
   EXPECT_EQ(platform::signatureReturnType("()V"), "V");
@@ -70,11 +71,13 @@ TEST(JavaBridge, WithoutVmOrInstalledBridgeTheNullBridgeAnswersNothing) {
   platform::setJavaBridge(nullptr);
   ASSERT_EQ(platform::JniBridge::instance(), nullptr);
   std::stringstream log;
-  platform::setLogSink([&](platform::LogPriority, const std::string&, const std::string& text) { log << text; });
+  platform::setLogSink(
+      [&](platform::LogPriority, const std::string&, const std::string& text) { log << text; });
   platform::JavaBridge* bridge = platform::javaBridge();
   ASSERT_NE(bridge, nullptr);
   EXPECT_FALSE(bridge->hasStaticMethod(kClass, "openURL", "(Ljava/lang/String;)V"));
-  EXPECT_FALSE(bridge->callStaticVoid(kClass, "openURL", "(Ljava/lang/String;)V", {JavaValue::ofText("secret")}));
+  EXPECT_FALSE(
+      bridge->callStaticVoid(kClass, "openURL", "(Ljava/lang/String;)V", {JavaValue::ofText("secret")}));
   EXPECT_EQ(bridge->callStaticString(kClass, "getDeviceID", "()Ljava/lang/String;", {}), std::nullopt);
   EXPECT_EQ(bridge->callStaticBool(kClass, "isX", "()Z", {}), std::nullopt);
   platform::resetLogSink();
@@ -92,7 +95,8 @@ TEST(JavaBridge, InstalledBridgeIsUsedUntilReset) {
 
 TEST(RecordingJavaBridge, RecordsCallsInOrderWithTheirArguments) {
   RecordingJavaBridge bridge;
-  EXPECT_TRUE(bridge.callStaticVoid(kClass, "sendZoneExtensionRequest", "(Ljava/lang/String;Ljava/lang/String;)V",
+  EXPECT_TRUE(bridge.callStaticVoid(kClass, "sendZoneExtensionRequest",
+                                    "(Ljava/lang/String;Ljava/lang/String;)V",
                                     {JavaValue::ofText("zone.ping"), JavaValue::ofText("1700000000")}));
   EXPECT_TRUE(bridge.callStaticVoid(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V",
                                     {JavaValue::ofText("u"), JavaValue::ofBool(true)}));
@@ -129,10 +133,9 @@ TEST(RecordingJavaBridge, ScriptedAnswersMissingMethodsAndRefusedArguments) {
   EXPECT_TRUE(bridge.hasStaticMethod(kClass, "openURL", "(Ljava/lang/String;)V"));
 
   // What the VM would refuse is refused and not recorded.
-  EXPECT_FALSE(bridge.callStaticVoid(kClass, "sendGoogleAnalyticsEvent",
-                                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
-                                     {JavaValue::ofText("a"), JavaValue::ofText("b"), JavaValue::ofText("c"),
-                                      JavaValue::ofInt(1)}));
+  EXPECT_FALSE(bridge.callStaticVoid(
+      kClass, "sendGoogleAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
+      {JavaValue::ofText("a"), JavaValue::ofText("b"), JavaValue::ofText("c"), JavaValue::ofInt(1)}));
   EXPECT_FALSE(bridge.callStaticVoid(kClass, "getDeviceID", "()Ljava/lang/String;", {}));
   EXPECT_EQ(bridge.countOf("sendGoogleAnalyticsEvent"), 0u);
 }
@@ -148,7 +151,8 @@ TEST(RecordingJavaBridge, HandlerRunsOnEachCallAndMayCallAgain) {
     }
   });
   bridge.callStaticVoid(kClass, "inviteFacebookFriends", "()V", {});
-  EXPECT_EQ(seen, (std::vector<std::string>{"inviteFacebookFriends:", "getNextInviteFacebookFriends:10|0|c"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"inviteFacebookFriends:", "getNextInviteFacebookFriends:10|0|c"}));
   EXPECT_EQ(bridge.calls().size(), 2u);
 }
 

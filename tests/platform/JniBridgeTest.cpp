@@ -56,9 +56,8 @@ class JniBridgeTest : public ::testing::Test {
     JniBridge::setJavaVM(vm);
     bridge_ = JniBridge::instance();
     ASSERT_NE(bridge_, nullptr);
-    platform::setLogSink([this](platform::LogPriority, const std::string&, const std::string& text) {
-      log_ << text << "\n";
-    });
+    platform::setLogSink(
+        [this](platform::LogPriority, const std::string&, const std::string& text) { log_ << text << "\n"; });
     takeRecord();
   }
   void TearDown() override {
@@ -67,13 +66,15 @@ class JniBridgeTest : public ::testing::Test {
   }
 
   std::string echo(const std::string& text) {
-    return bridge_->callStaticString(kClass, "echo", "(Ljava/lang/String;)Ljava/lang/String;",
-                                     {JavaValue::ofText(text)})
+    return bridge_
+        ->callStaticString(kClass, "echo", "(Ljava/lang/String;)Ljava/lang/String;",
+                           {JavaValue::ofText(text)})
         .value_or("<none>");
   }
   std::string units(const std::string& text) {
-    return bridge_->callStaticString(kClass, "units", "(Ljava/lang/String;)Ljava/lang/String;",
-                                     {JavaValue::ofText(text)})
+    return bridge_
+        ->callStaticString(kClass, "units", "(Ljava/lang/String;)Ljava/lang/String;",
+                           {JavaValue::ofText(text)})
         .value_or("<none>");
   }
   std::string takeRecord() {
@@ -90,7 +91,8 @@ TEST_F(JniBridgeTest, FindsStaticMethodsAndReportsMissingOnes) {
   EXPECT_FALSE(bridge_->hasStaticMethod(kClass, "noSuchMethod", "()V"));
   EXPECT_FALSE(bridge_->hasStaticMethod("games/core/NoSuchClass", "echo", "()V"));
   EXPECT_FALSE(bridge_->callStaticVoid(kClass, "noSuchMethod", "()V", {}));
-  EXPECT_EQ(bridge_->callStaticString("games/core/NoSuchClass", "echo", "()Ljava/lang/String;", {}), std::nullopt);
+  EXPECT_EQ(bridge_->callStaticString("games/core/NoSuchClass", "echo", "()Ljava/lang/String;", {}),
+            std::nullopt);
   // Nothing stays pending: a further call still works.
   EXPECT_EQ(echo("still fine"), "still fine");
 }
@@ -107,14 +109,15 @@ TEST_F(JniBridgeTest, TextCrossesAsRealUtf16BothWays) {
 }
 
 TEST_F(JniBridgeTest, PassesEveryArgumentKindInOrder) {
-  EXPECT_TRUE(bridge_->callStaticVoid(
-      kClass, "sendGoogleAnalyticsEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
-      {JavaValue::ofText("Phòng"), JavaValue::ofText("deal"), JavaValue::ofText(""),
-       JavaValue::ofLong(-5000000000LL)}));
+  EXPECT_TRUE(bridge_->callStaticVoid(kClass, "sendGoogleAnalyticsEvent",
+                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V",
+                                      {JavaValue::ofText("Phòng"), JavaValue::ofText("deal"),
+                                       JavaValue::ofText(""), JavaValue::ofLong(-5000000000LL)}));
   EXPECT_TRUE(bridge_->callStaticVoid(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V",
                                       {JavaValue::ofText("http://x/p.png"), JavaValue::ofBool(true)}));
-  EXPECT_TRUE(bridge_->callStaticVoid(kClass, "getNextInviteFacebookFriends", "(IILjava/lang/String;)V",
-                                      {JavaValue::ofInt(25), JavaValue::ofInt(-1), JavaValue::ofText("cursor")}));
+  EXPECT_TRUE(
+      bridge_->callStaticVoid(kClass, "getNextInviteFacebookFriends", "(IILjava/lang/String;)V",
+                              {JavaValue::ofInt(25), JavaValue::ofInt(-1), JavaValue::ofText("cursor")}));
   // An empty text is an empty Java string, never null.
   EXPECT_TRUE(bridge_->callStaticVoid(kClass, "sendZoneExtensionRequest", "(Ljava/lang/String;)V",
                                       {JavaValue::ofText("")}));
@@ -124,7 +127,8 @@ TEST_F(JniBridgeTest, PassesEveryArgumentKindInOrder) {
 TEST_F(JniBridgeTest, RefusesArgumentsThatDoNotFitTheSignature) {
   EXPECT_FALSE(bridge_->callStaticVoid(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V",
                                        {JavaValue::ofText("x"), JavaValue::ofInt(1)}));
-  EXPECT_FALSE(bridge_->callStaticVoid(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V", {JavaValue::ofText("x")}));
+  EXPECT_FALSE(bridge_->callStaticVoid(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V",
+                                       {JavaValue::ofText("x")}));
   // A String method called as void, and the other way round.
   EXPECT_FALSE(bridge_->callStaticVoid(kClass, "takeRecord", "()Ljava/lang/String;", {}));
   EXPECT_EQ(bridge_->callStaticString(kClass, "shareWithFriends", "(Ljava/lang/String;Z)V",
@@ -135,14 +139,16 @@ TEST_F(JniBridgeTest, RefusesArgumentsThatDoNotFitTheSignature) {
 
 TEST_F(JniBridgeTest, NullStringAnswerIsEmptyAndBoolAnswersArrive) {
   EXPECT_EQ(bridge_->callStaticString(kClass, "getDeviceID", "()Ljava/lang/String;", {}), std::nullopt);
-  EXPECT_EQ(bridge_->callStaticBool(kClass, "isLoggedIn", "(Ljava/lang/String;)Z", {JavaValue::ofText("yes")}),
-            std::optional<bool>(true));
+  EXPECT_EQ(
+      bridge_->callStaticBool(kClass, "isLoggedIn", "(Ljava/lang/String;)Z", {JavaValue::ofText("yes")}),
+      std::optional<bool>(true));
   EXPECT_EQ(bridge_->callStaticBool(kClass, "isLoggedIn", "(Ljava/lang/String;)Z", {JavaValue::ofText("no")}),
             std::optional<bool>(false));
 }
 
 TEST_F(JniBridgeTest, JavaExceptionIsLoggedClearedAndReportedAsFailure) {
-  EXPECT_FALSE(bridge_->callStaticVoid(kClass, "fail", "(Ljava/lang/String;)V", {JavaValue::ofText("broken")}));
+  EXPECT_FALSE(
+      bridge_->callStaticVoid(kClass, "fail", "(Ljava/lang/String;)V", {JavaValue::ofText("broken")}));
   EXPECT_NE(log_.str().find("IllegalStateException: broken"), std::string::npos) << log_.str();
   EXPECT_EQ(echo("after"), "after");
 }

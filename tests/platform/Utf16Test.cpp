@@ -17,32 +17,36 @@ struct Utf8Case {
 
 class Utf8ToUtf16 : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8ToUtf16, Decodes) { EXPECT_EQ(utf8ToUtf16(GetParam().utf8), GetParam().utf16) << GetParam().name; }
+TEST_P(Utf8ToUtf16, Decodes) {
+  EXPECT_EQ(utf8ToUtf16(GetParam().utf8), GetParam().utf16) << GetParam().name;
+}
 
 const std::u16string R(1, u'\xFFFD');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Utf8ToUtf16,
-    ::testing::Values(
-        Utf8Case{"empty", "", u""}, Utf8Case{"ascii", "zone.ping", u"zone.ping"},
-        Utf8Case{"nul kept", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-        Utf8Case{"vietnamese", "Tiến Lên", u"Ti\u1EBFn L\u00EAn"},
-        Utf8Case{"two byte edge", "\xC2\x80\xDF\xBF", u"\u0080\u07FF"},
-        Utf8Case{"three byte edge", "\xE0\xA0\x80\xEF\xBF\xBF", u"\u0800\uFFFF"},
-        Utf8Case{"emoji is a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
-        Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
-        Utf8Case{"stray continuation", "a\x80" "b", u"a" + R + u"b"},
-        Utf8Case{"invalid bytes", "\xFF\xFE", R + R},
-        Utf8Case{"c0 c1 never valid", "\xC0\xAF", R + R},
-        Utf8Case{"overlong three byte", "\xE0\x80\xAF", R + R + R},
-        Utf8Case{"overlong four byte", "\xF0\x80\x80\xAF", R + R + R + R},
-        Utf8Case{"encoded surrogate", "\xED\xA0\x80", R + R + R},
-        Utf8Case{"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
-        Utf8Case{"f5 lead", "\xF5\x80", R + R},
-        Utf8Case{"truncated at end", "ok\xE1\xBA", u"ok" + R},
-        Utf8Case{"truncated emoji at end", "\xF0\x9F\x98", R},
-        Utf8Case{"truncated then ascii", "\xE1\xBAx", R + u"x"},
-        Utf8Case{"truncated then a full character", "\xC3\xE1\xBA\xBF", R + u"\u1EBF"}),
+    ::testing::Values(Utf8Case{"empty", "", u""}, Utf8Case{"ascii", "zone.ping", u"zone.ping"},
+                      Utf8Case{"nul kept", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+                      Utf8Case{"vietnamese", "Tiến Lên", u"Ti\u1EBFn L\u00EAn"},
+                      Utf8Case{"two byte edge", "\xC2\x80\xDF\xBF", u"\u0080\u07FF"},
+                      Utf8Case{"three byte edge", "\xE0\xA0\x80\xEF\xBF\xBF", u"\u0800\uFFFF"},
+                      Utf8Case{"emoji is a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+                      Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+                      Utf8Case{"stray continuation",
+                               "a\x80"
+                               "b",
+                               u"a" + R + u"b"},
+                      Utf8Case{"invalid bytes", "\xFF\xFE", R + R},
+                      Utf8Case{"c0 c1 never valid", "\xC0\xAF", R + R},
+                      Utf8Case{"overlong three byte", "\xE0\x80\xAF", R + R + R},
+                      Utf8Case{"overlong four byte", "\xF0\x80\x80\xAF", R + R + R + R},
+                      Utf8Case{"encoded surrogate", "\xED\xA0\x80", R + R + R},
+                      Utf8Case{"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
+                      Utf8Case{"f5 lead", "\xF5\x80", R + R},
+                      Utf8Case{"truncated at end", "ok\xE1\xBA", u"ok" + R},
+                      Utf8Case{"truncated emoji at end", "\xF0\x9F\x98", R},
+                      Utf8Case{"truncated then ascii", "\xE1\xBAx", R + u"x"},
+                      Utf8Case{"truncated then a full character", "\xC3\xE1\xBA\xBF", R + u"\u1EBF"}),
     [](const ::testing::TestParamInfo<Utf8Case>& info) {
       std::string name = info.param.name;
       for (char& c : name) {
@@ -59,7 +63,9 @@ struct Utf16Case {
 
 class Utf16ToUtf8 : public ::testing::TestWithParam<Utf16Case> {};
 
-TEST_P(Utf16ToUtf8, Encodes) { EXPECT_EQ(utf16ToUtf8(GetParam().utf16), GetParam().utf8) << GetParam().name; }
+TEST_P(Utf16ToUtf8, Encodes) {
+  EXPECT_EQ(utf16ToUtf8(GetParam().utf16), GetParam().utf8) << GetParam().name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Utf16ToUtf8,
@@ -67,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"nul kept", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
                       Utf16Case{"vietnamese", u"Ti\u1EBFn L\u00EAn", "Tiến Lên"},
                       Utf16Case{"pair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
-                      Utf16Case{"lone high", u"a\xD83D" u"b", "a\xEF\xBF\xBD" "b"},
+                      Utf16Case{"lone high",
+                                u"a\xD83D"
+                                u"b",
+                                "a\xEF\xBF\xBD"
+                                "b"},
                       Utf16Case{"lone high at end", u"a\xD83D", "a\xEF\xBF\xBD"},
                       Utf16Case{"lone low", u"\xDE00x", "\xEF\xBF\xBDx"},
                       Utf16Case{"reversed pair", u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -31,7 +31,8 @@ Node* findFirst(Node* node, const std::function<bool(const Node*)>& match) {
   return nullptr;
 }
 
-void collectAll(Node* node, bool (*match)(const Node*, const void*), const void* arg, std::vector<Node*>& out) {
+void collectAll(Node* node, bool (*match)(const Node*, const void*), const void* arg,
+                std::vector<Node*>& out) {
   if (match(node, arg)) out.push_back(node);
   for (Node* child : node->getChildren()) collectAll(child, match, arg, out);
 }
@@ -52,7 +53,9 @@ EngineHarness::EngineHarness(engine::Size frameSize) {
   director()->setAnimationInterval(kFrame);
 }
 
-EngineHarness::~EngineHarness() { resetEngine(); }
+EngineHarness::~EngineHarness() {
+  resetEngine();
+}
 
 void EngineHarness::resetEngine() {
   engine::Director::getInstance()->reset();
@@ -75,7 +78,9 @@ void EngineHarness::runScene(engine::Scene* scene) {
   }
 }
 
-void EngineHarness::step() { director()->mainLoop(kFrame); }
+void EngineHarness::step() {
+  director()->mainLoop(kFrame);
+}
 
 int EngineHarness::framesFor(float seconds) {
   if (seconds <= 0.f) return 0;
@@ -156,7 +161,9 @@ std::vector<Node*> EngineHarness::findAll(bool (*match)(const Node*, const void*
   return out;
 }
 
-std::string EngineHarness::sceneTree() const { return engine::describeTree(runningScene()); }
+std::string EngineHarness::sceneTree() const {
+  return engine::describeTree(runningScene());
+}
 
 bool EngineHarness::writeSnapshot(const std::string& svgPath) const {
   return engine::writeSvg(runningScene(), svgPath);

@@ -12,8 +12,8 @@ namespace testsupport {
 inline std::string packPayload(const std::string& text, int level = 9) {
   uLongf size = compressBound(text.size());
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
-            level);
+  compress2(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+            text.size(), level);
   out.resize(size);
   return engine::base64Encode(out);
 }

@@ -54,21 +54,24 @@ std::vector<uint8_t> writePng(int width, int height, int colorType, int channels
 }  // namespace
 
 std::vector<uint8_t> makeRgbaPng(int width, int height) {
-  return writePng(width, height, PNG_COLOR_TYPE_RGBA, 4,
-                  [](int x, int y, int c) -> uint8_t {
-                    const uint8_t values[4] = {static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 100, 200};
-                    return values[c];
-                  },
-                  false);
+  return writePng(
+      width, height, PNG_COLOR_TYPE_RGBA, 4,
+      [](int x, int y, int c) -> uint8_t {
+        const uint8_t values[4] = {static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 100, 200};
+        return values[c];
+      },
+      false);
 }
 
 std::vector<uint8_t> makeGrayPng(int width, int height) {
-  return writePng(width, height, PNG_COLOR_TYPE_GRAY, 1, [](int, int, int) -> uint8_t { return 77; }, false);
+  return writePng(
+      width, height, PNG_COLOR_TYPE_GRAY, 1, [](int, int, int) -> uint8_t { return 77; }, false);
 }
 
 std::vector<uint8_t> makePalettePng(int width, int height) {
-  return writePng(width, height, PNG_COLOR_TYPE_PALETTE, 1,
-                  [](int x, int y, int) -> uint8_t { return static_cast<uint8_t>((x + y) % 2); }, true);
+  return writePng(
+      width, height, PNG_COLOR_TYPE_PALETTE, 1,
+      [](int x, int y, int) -> uint8_t { return static_cast<uint8_t>((x + y) % 2); }, true);
 }
 
 std::vector<uint8_t> makeJpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b, bool gray) {

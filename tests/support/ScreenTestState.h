@@ -22,7 +22,8 @@
 
 namespace testsupport {
 
-inline void beginScreenTest(platform::RecordingJavaBridge& bridge, int64_t now, const engine::Size& pictureSize) {
+inline void beginScreenTest(platform::RecordingJavaBridge& bridge, int64_t now,
+                            const engine::Size& pictureSize) {
   CommonFunction::resetForTesting();
   GameBaseLayer::resetLoginStateForTesting();
   NativeHelper::resetDeviceIdForTesting();

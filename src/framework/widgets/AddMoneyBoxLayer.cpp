@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CJsonSerializer.h"
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "engine/ActionsComposite.h"
@@ -12,7 +13,6 @@
 #include "framework/widgets/AddMoneyInfo.h"
 #include "framework/widgets/PopupFrame.h"
 #include "framework/widgets/WidgetStyle.h"
-#include "core/CJsonSerializer.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
   if (!widgets::addContentPanelInsideMargins(box_, engine::Size(w, h))) return false;
 
   light_ = engine::Sprite::createWithSpriteFrameName("rotate_light_yellow.png");
-  moneyBag_ = engine::Sprite::createWithSpriteFrameName(info->getMoneyType() == MONEY_TYPE_ZUBO ? "moneybag_zubo.png"
-                                                                                                  : "moneybag_chip.png");
+  moneyBag_ = engine::Sprite::createWithSpriteFrameName(
+      info->getMoneyType() == MONEY_TYPE_ZUBO ? "moneybag_zubo.png" : "moneybag_chip.png");
   if (!light_ || !moneyBag_) return false;
   light_->setScale(2.5f);
   light_->setPosition(w / 2, h / 2);
@@ -69,7 +69,8 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
   moneyBag_->setPosition(w / 2, h / 2);
   box_->addChild(moneyBag_);
 
-  amount_ = engine::Label::createWithBMFont("add_money.fnt", "+" + GameUtils::convertMoneyToString(info->getAmount()));
+  amount_ = engine::Label::createWithBMFont("add_money.fnt",
+                                            "+" + GameUtils::convertMoneyToString(info->getAmount()));
   amount_->setPosition(0.5f * w, 0.3f * h);
   box_->addChild(amount_);
 
@@ -77,8 +78,9 @@ bool AddMoneyBoxLayer::initWith(const AddMoneyInfo* info) {
   title_->setTextColor(widgets::opaque(widgets::kYellow));
   title_->setPosition(w / 2, h - top / 2);
   box_->addChild(title_);
-  message_ = engine::Label::createWithTTF(info->getMessage(), widgets::kTtfFont, 42, engine::Size(0.8f * w, 0.45f * h),
-                                          engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+  message_ = engine::Label::createWithTTF(info->getMessage(), widgets::kTtfFont, 42,
+                                          engine::Size(0.8f * w, 0.45f * h), engine::TextHAlignment::CENTER,
+                                          engine::TextVAlignment::TOP);
   message_->setPosition(0.5f * w, 0.63f * h);
   box_->addChild(message_);
 

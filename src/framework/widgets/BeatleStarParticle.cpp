@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
-BeatleStarParticle* BeatleStarParticle::create(const std::string& image, int count, const engine::Size& area) {
+BeatleStarParticle* BeatleStarParticle::create(const std::string& image, int count,
+                                               const engine::Size& area) {
   auto* particles = new BeatleStarParticle();
   if (!particles->init() || !particles->initWith(image, count, area)) {
     delete particles;

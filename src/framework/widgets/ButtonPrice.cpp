@@ -29,7 +29,8 @@ bool ButtonPrice::initWith(MONEY_TYPE moneyType, const PriceItem* item, int mone
   if (!chip) return false;
   chip->setPosition(size.width / 2, 0.6f * size.height);
   addChild(chip);
-  engine::Label* label = engine::Label::createWithTTF(item_ ? item_->getDisplay() : "", widgets::kTtfFont, 32);
+  engine::Label* label =
+      engine::Label::createWithTTF(item_ ? item_->getDisplay() : "", widgets::kTtfFont, 32);
   label->setPosition(size.width / 2, 0.25f * size.height);
   addChild(label);
   return true;

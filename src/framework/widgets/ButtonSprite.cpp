@@ -41,4 +41,6 @@ void ButtonSprite::setShowActiveSign(bool show) {
   if (activeSign_) activeSign_->setVisible(show);
 }
 
-void ButtonSprite::setButtonName(const std::string& name) { label_->setString(name); }
+void ButtonSprite::setButtonName(const std::string& name) {
+  label_->setString(name);
+}

@@ -97,7 +97,8 @@ bool ChatLayer::initWith(ChatDelegate* delegate) {
     }
   };
   listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { buttons_.cancel(); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                this);
 
   engine::KeyboardNotifier::getInstance()->addObserver(this);
   return true;
@@ -107,7 +108,8 @@ bool ChatLayer::buildEmotionGrid(float width, float height) {
   const auto emotionSize = engine::SpriteFrameCache::getInstance()->getOriginalSize("emotion_0.png");
   if (!emotionSize) return false;
   const float scale = 1.2f * GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-  grid_ = widgets::EmotionGrid::layout(width, engine::Size(emotionSize->width * scale, emotionSize->height * scale));
+  grid_ = widgets::EmotionGrid::layout(width,
+                                       engine::Size(emotionSize->width * scale, emotionSize->height * scale));
 
   emotionView_ = engine::ui::ScrollView::create();
   emotionView_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
@@ -119,7 +121,8 @@ bool ChatLayer::buildEmotionGrid(float width, float height) {
   addChild(emotionView_);
 
   for (int id = 0; id < widgets::EmotionGrid::kEmotionCount; ++id) {
-    auto* emotion = engine::ui::Button::create(format("emotion_%i.png", id), "", "", engine::ui::TextureResType::PLIST);
+    auto* emotion =
+        engine::ui::Button::create(format("emotion_%i.png", id), "", "", engine::ui::TextureResType::PLIST);
     if (!emotion) {
       engine::log("ChatLayer: no picture for emotion %i", id);
       continue;
@@ -170,13 +173,17 @@ void ChatLayer::editBoxEditingDidBegin(engine::ui::EditBox*) {
   showEmotionButton(false);
 }
 
-void ChatLayer::editBoxEditingDidEnd(engine::ui::EditBox*) { engine::log("ChatLayer::editBoxEditingDidEnd"); }
+void ChatLayer::editBoxEditingDidEnd(engine::ui::EditBox*) {
+  engine::log("ChatLayer::editBoxEditingDidEnd");
+}
 
 void ChatLayer::editBoxTextChanged(engine::ui::EditBox*, const std::string& text) {
   engine::log("ChatLayer::editBoxTextChanged %s", text.c_str());
 }
 
-void ChatLayer::editBoxReturn(engine::ui::EditBox* editBox) { editBox->setText(trim(editBox->getText(), " \t\r\n")); }
+void ChatLayer::editBoxReturn(engine::ui::EditBox* editBox) {
+  editBox->setText(trim(editBox->getText(), " \t\r\n"));
+}
 
 void ChatLayer::keyboardWillShow(engine::KeyboardNotificationInfo& info) {
   engine::log("ChatLayer::keyboardWillShow");

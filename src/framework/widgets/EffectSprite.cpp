@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isKnownEffect(int effect) { return effect >= EFFECT_HOA && effect <= EFFECT_XINLANG; }
+bool isKnownEffect(int effect) {
+  return effect >= EFFECT_HOA && effect <= EFFECT_XINLANG;
+}
 
 }  // namespace
 
@@ -26,9 +28,15 @@ EffectSprite* EffectSprite::create(EFFECT_TYPE effect, bool noLight) {
 
 const char* EffectSprite::getStarImageName(EFFECT_TYPE effect) {
   switch (effect) {
-    case EFFECT_BET: case EFFECT_MOM: case EFFECT_CONG: case EFFECT_THUA:
+    case EFFECT_BET:
+    case EFFECT_MOM:
+    case EFFECT_CONG:
+    case EFFECT_THUA:
       return "gray_tram.png";
-    case EFFECT_DEN: case EFFECT_DENLANG: case EFFECT_THOIHAI: case EFFECT_SAMTHATBAI:
+    case EFFECT_DEN:
+    case EFFECT_DENLANG:
+    case EFFECT_THOIHAI:
+    case EFFECT_SAMTHATBAI:
       return "red_tram.png";
     default:
       return "yellow_tram.png";
@@ -58,7 +66,8 @@ bool EffectSprite::initWith(EFFECT_TYPE effect, bool noLight) {
     }
   }
   if (!noLight && !GameUtils::isPlayEffect(effect)) {
-    light_ = engine::Sprite::createWithSpriteFrameName(win ? "rotate_light_yellow.png" : "rotate_light_gray.png");
+    light_ =
+        engine::Sprite::createWithSpriteFrameName(win ? "rotate_light_yellow.png" : "rotate_light_gray.png");
     if (light_) {
       light_->setScale(1.5f);
       light_->setPosition(0.5f * w, (effect == EFFECT_NHAT ? 0.5f : 0.3f) * h);

@@ -19,7 +19,8 @@ EmotionGrid EmotionGrid::layout(float width, const engine::Size& cell, int count
 engine::Vec2 EmotionGrid::positionOf(int index) const {
   const int column = index % columns;
   const int row = index / columns;
-  return engine::Vec2((column + 0.5f) * (cell.width + spacing), content.height - (row + 0.5f) * (cell.height + kGap));
+  return engine::Vec2((column + 0.5f) * (cell.width + spacing),
+                      content.height - (row + 0.5f) * (cell.height + kGap));
 }
 
 }  // namespace widgets

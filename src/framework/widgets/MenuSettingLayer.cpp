@@ -60,7 +60,8 @@ bool MenuSettingLayer::initWith() {
   signOutButton_ = engine::Sprite::createWithSpriteFrameName("button_signout.png");
   if (!signOutButton_) return false;
   engine::Label* signOutLabel = widgets::createText("Đăng xuất", 36);
-  signOutLabel->setPosition(signOutButton_->getContentSize().width / 2, signOutButton_->getContentSize().height / 2);
+  signOutLabel->setPosition(signOutButton_->getContentSize().width / 2,
+                            signOutButton_->getContentSize().height / 2);
   signOutButton_->addChild(signOutLabel);
   signOutButton_->setPosition(0.5f * panel_->getContentSize().width, 0.12f * panel_->getContentSize().height);
   panel_->addChild(signOutButton_);
@@ -92,12 +93,12 @@ engine::ControlSwitch* MenuSettingLayer::addRow(const char* caption, float heigh
   label->setPosition(10, rowSize.height / 2);
   row->addChild(label);
 
-  engine::ControlSwitch* control = engine::ControlSwitch::create(
-      engine::Sprite::createWithSpriteFrameName("switch-mask.png"),
-      engine::Sprite::createWithSpriteFrameName("switch_background_on.png"),
-      engine::Sprite::createWithSpriteFrameName("switch_background_off.png"),
-      engine::Sprite::createWithSpriteFrameName("switch_icon.png"), widgets::createText("Bật", 30),
-      widgets::createText("Tắt", 30));
+  engine::ControlSwitch* control =
+      engine::ControlSwitch::create(engine::Sprite::createWithSpriteFrameName("switch-mask.png"),
+                                    engine::Sprite::createWithSpriteFrameName("switch_background_on.png"),
+                                    engine::Sprite::createWithSpriteFrameName("switch_background_off.png"),
+                                    engine::Sprite::createWithSpriteFrameName("switch_icon.png"),
+                                    widgets::createText("Bật", 30), widgets::createText("Tắt", 30));
   if (!control) return nullptr;
   control->setOn(on);
   control->setAnchorPoint(engine::Vec2(1.f, 0.5f));

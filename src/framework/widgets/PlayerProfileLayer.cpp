@@ -12,8 +12,8 @@
 
 namespace {
 
-engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Vec2& position,
-                        const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f)) {
+engine::Label* addLabel(engine::Node* parent, const std::string& text, float size,
+                        const engine::Vec2& position, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f)) {
   engine::Label* label = engine::Label::createWithTTF(text, widgets::kTtfFont, size);
   label->setAnchorPoint(anchor);
   label->setPosition(position);
@@ -54,8 +54,8 @@ bool PlayerProfileLayer::initWith(const PublicUserProfile* profile) {
   engine::Label* title =
       addLabel(card_, "Thông tin người chơi", 48, engine::Vec2(CARD_WIDTH / 2, 0.9306f * CARD_HEIGHT));
   title->setTextColor(widgets::opaque(engine::Color3B(170, 233, 250)));
-  engine::ui::Scale9Sprite* panel =
-      widgets::addContentPanel(card_, engine::Size(1013, 419), engine::Vec2(CARD_WIDTH / 2, 0.55f * CARD_HEIGHT));
+  engine::ui::Scale9Sprite* panel = widgets::addContentPanel(
+      card_, engine::Size(1013, 419), engine::Vec2(CARD_WIDTH / 2, 0.55f * CARD_HEIGHT));
   if (!panel) return false;
   if (!buildLeftColumn(panel, *profile) || !buildRightColumn(panel, *profile)) return false;
 
@@ -82,7 +82,8 @@ bool PlayerProfileLayer::buildLeftColumn(engine::Node* panel, const PublicUserPr
     panel->addChild(avatar);
   }
   if (!addSprite(panel, "avatar_user_blue.png", avatarCentre)) return false;  // the frame over the picture
-  engine::Sprite* idBackground = addSprite(panel, "avatar_id_black_bg.png", engine::Vec2(x, 0.3f * panelSize.height));
+  engine::Sprite* idBackground =
+      addSprite(panel, "avatar_id_black_bg.png", engine::Vec2(x, 0.3f * panelSize.height));
   engine::Sprite* vipBackground =
       addSprite(panel, "vip_level_background.png", engine::Vec2(x, 0.15f * panelSize.height));
   if (!idBackground || !vipBackground) return false;
@@ -103,8 +104,8 @@ bool PlayerProfileLayer::buildRightColumn(engine::Node* panel, const PublicUserP
   const float rows[] = {0.85f, 0.71f, 0.57f, 0.43f, 0.29f, 0.15f};
   auto rowY = [&](int row) { return rows[row] * panelSize.height; };
 
-  const char* captions[] = {"Tên người chơi:", "Số lần thắng:", "Số lần thua:", "Cấp độ:", "Tổng số Chip:",
-                            "Tổng số Zubo:"};
+  const char* captions[] = {
+      "Tên người chơi:", "Số lần thắng:", "Số lần thua:", "Cấp độ:", "Tổng số Chip:", "Tổng số Zubo:"};
   for (int row = 0; row < 6; ++row) addLabel(panel, captions[row], 28, engine::Vec2(labelX, rowY(row)), left);
   addLabel(panel, profile.getPlayerName(), 28, engine::Vec2(valueX, rowY(0)), left);
   addLabel(panel, format("%i", profile.getWinCounter()), 28, engine::Vec2(valueX, rowY(1)), left);
@@ -127,7 +128,8 @@ bool PlayerProfileLayer::buildRightColumn(engine::Node* panel, const PublicUserP
     addLabel(panel, GameUtils::convertMoneyToString(balances[i].amount), 28,
              engine::Vec2(valueX + icon->getContentSize().width + 10, rowY(4 + i)), left);
   }
-  if (!addSprite(panel, "profile_line.png", engine::Vec2(0.7f * panelSize.width, 0.5f * (rowY(2) + rowY(3))))) {
+  if (!addSprite(panel, "profile_line.png",
+                 engine::Vec2(0.7f * panelSize.width, 0.5f * (rowY(2) + rowY(3))))) {
     return false;
   }
   return true;

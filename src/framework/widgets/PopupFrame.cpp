@@ -15,9 +15,12 @@ engine::Vec2 visibleCentre() {
   return engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2);
 }
 
-engine::Node* createDim(uint8_t opacity) { return engine::LayerColor::create(engine::Color4B(0, 0, 0, opacity)); }
+engine::Node* createDim(uint8_t opacity) {
+  return engine::LayerColor::create(engine::Color4B(0, 0, 0, opacity));
+}
 
-engine::ui::Scale9Sprite* addContentPanel(engine::Node* parent, const engine::Size& size, const engine::Vec2& centre) {
+engine::ui::Scale9Sprite* addContentPanel(engine::Node* parent, const engine::Size& size,
+                                          const engine::Vec2& centre) {
   auto* panel = engine::ui::Scale9Sprite::createWithSpriteFrameName("popup_content.png");
   if (!panel) return nullptr;
   panel->setContentSize(size);

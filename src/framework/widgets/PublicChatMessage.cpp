@@ -2,15 +2,17 @@
 
 #include <json/json.h>
 
+#include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
-#include "core/JsonRead.h"
 
 namespace PublicChatMessage {
 
 namespace {
 
-std::string playerIdText(int64_t playerId) { return format("%ld", static_cast<long>(playerId)); }
+std::string playerIdText(int64_t playerId) {
+  return format("%ld", static_cast<long>(playerId));
+}
 
 }  // namespace
 

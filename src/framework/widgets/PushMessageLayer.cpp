@@ -1,5 +1,6 @@
 #include "framework/widgets/PushMessageLayer.h"
 
+#include "core/CJsonSerializer.h"
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "engine/ActionsComposite.h"
@@ -10,7 +11,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/widgets/PushInfo.h"
-#include "core/CJsonSerializer.h"
 
 PushMessageLayer* PushMessageLayer::create(const PushInfo* info) {
   auto* layer = new PushMessageLayer();
@@ -34,8 +34,9 @@ bool PushMessageLayer::initWith(const PushInfo* info) {
   banner_ = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), visible.width, height);
   banner_->setPosition(origin.x, origin.y + visible.height);  // just out of sight
   addChild(banner_);
-  body_ = engine::Label::createWithSystemFont(info->getBody(), "Arial", 28, engine::Size(visible.width, height),
-                                              engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+  body_ =
+      engine::Label::createWithSystemFont(info->getBody(), "Arial", 28, engine::Size(visible.width, height),
+                                          engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
   body_->setPosition(visible.width / 2, height / 2);
   banner_->addChild(body_);
 

@@ -25,11 +25,14 @@ void RegisterPlayerNameLayer::installInto(ScreenFactory& factory) {
     return create(delegate);
   };
   factory.onErrorWhileRegisterPlayerName = [](engine::Node* dialog, const char* text) {
-    if (auto* nameDialog = dynamic_cast<RegisterPlayerNameLayer*>(dialog)) nameDialog->onErrorWhileRegisterPlayerName(text);
+    if (auto* nameDialog = dynamic_cast<RegisterPlayerNameLayer*>(dialog))
+      nameDialog->onErrorWhileRegisterPlayerName(text);
   };
 }
 
-bool RegisterPlayerNameLayer::init() { return engine::Layer::init(); }
+bool RegisterPlayerNameLayer::init() {
+  return engine::Layer::init();
+}
 
 bool RegisterPlayerNameLayer::initWith(RegisterNameDelegate* delegate) {
   delegate_ = delegate;
@@ -50,7 +53,8 @@ bool RegisterPlayerNameLayer::initWith(RegisterNameDelegate* delegate) {
   engine::Label* title = widgets::createText("Chọn tên hiển thị", 48);
   title->setPosition(w / 2, 0.9306f * h);
   box_->addChild(title);
-  engine::ui::Scale9Sprite* panel = widgets::addContentPanel(box_, engine::Size(1013, 419), engine::Vec2(w / 2, 0.55f * h));
+  engine::ui::Scale9Sprite* panel =
+      widgets::addContentPanel(box_, engine::Size(1013, 419), engine::Vec2(w / 2, 0.55f * h));
   if (!panel) return false;
   const engine::Size panelSize = panel->getContentSize();
   const engine::Vec2 left(0.f, 0.5f);
@@ -120,7 +124,9 @@ void RegisterPlayerNameLayer::showNotice(const char* text) {
   closeLoadingIndicator(false);
 }
 
-void RegisterPlayerNameLayer::onErrorWhileRegisterPlayerName(const char* text) { showNotice(text); }
+void RegisterPlayerNameLayer::onErrorWhileRegisterPlayerName(const char* text) {
+  showNotice(text);
+}
 
 void RegisterPlayerNameLayer::editBoxEditingDidBegin(engine::ui::EditBox*) {
   engine::log("RegisterPlayerNameLayer::editBoxEditingDidBegin");

@@ -24,13 +24,14 @@ std::string currentUserName() {
 }
 
 void addPiece(engine::ui::RichText* text, const std::string& piece, const engine::Color3B& colour) {
-  text->pushBackElement(engine::ui::RichElementText::create(0, colour, 255, piece, widgets::kTtfFont, kPieceSize));
+  text->pushBackElement(
+      engine::ui::RichElementText::create(0, colour, 255, piece, widgets::kTtfFont, kPieceSize));
 }
 
 }  // namespace
 
-SendSMSLayer* SendSMSLayer::create(std::string title, const std::vector<SMSSyntax*>& syntaxes, bool noUserName,
-                                   bool noSpace) {
+SendSMSLayer* SendSMSLayer::create(std::string title, const std::vector<SMSSyntax*>& syntaxes,
+                                   bool noUserName, bool noSpace) {
   auto* layer = new SendSMSLayer();
   if (!layer->initWith(title, syntaxes, noUserName, noSpace)) {
     delete layer;
@@ -40,17 +41,18 @@ SendSMSLayer* SendSMSLayer::create(std::string title, const std::vector<SMSSynta
   return layer;
 }
 
-std::string SendSMSLayer::composeMessage(const std::string& command, const std::string& userName, bool noUserName,
-                                         bool noSpace) {
+std::string SendSMSLayer::composeMessage(const std::string& command, const std::string& userName,
+                                         bool noUserName, bool noSpace) {
   if (noUserName) return command;
   return command + (noSpace ? "" : " ") + userName;
 }
 
-bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSyntax*>& syntaxes, bool noUserName,
-                            bool noSpace) {
+bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSyntax*>& syntaxes,
+                            bool noUserName, bool noSpace) {
   if (!engine::Layer::init()) return false;
   for (const SMSSyntax* syntax : syntaxes) {
-    if (syntax) syntaxes_.push_back(Syntax{syntax->getCommand(), syntax->getNumber(), syntax->getProviderImage()});
+    if (syntax)
+      syntaxes_.push_back(Syntax{syntax->getCommand(), syntax->getNumber(), syntax->getProviderImage()});
   }
   noUserName_ = noUserName;
   noSpace_ = noSpace;
@@ -68,7 +70,8 @@ bool SendSMSLayer::initWith(const std::string& title, const std::vector<SMSSynta
   engine::Label* titleLabel = widgets::createText(title, 48);
   titleLabel->setPosition(w / 2, 0.9306f * h);
   panel_->addChild(titleLabel);
-  if (!widgets::addContentPanel(panel_, engine::Size(1013, 419), engine::Vec2(w / 2, 0.55f * h))) return false;
+  if (!widgets::addContentPanel(panel_, engine::Size(1013, 419), engine::Vec2(w / 2, 0.55f * h)))
+    return false;
 
   engine::Label* prompt = widgets::createText("Chọn nhà mạng", 36);
   prompt->setPosition(w / 2, 0.75f * h);

@@ -56,7 +56,8 @@ class SendSMSLayer : public engine::Layer {
   SendSMSLayer() = default;
 
  private:
-  bool initWith(const std::string& title, const std::vector<SMSSyntax*>& syntaxes, bool noUserName, bool noSpace);
+  bool initWith(const std::string& title, const std::vector<SMSSyntax*>& syntaxes, bool noUserName,
+                bool noSpace);
   bool addNetworkButtons();
   void showInstruction(const Syntax& syntax);
   void closeOnNextFrame();

@@ -14,7 +14,8 @@ SmallBannerSprite* SmallBannerSprite::create(EFFECT_TYPE effect) {
 }
 
 const char* SmallBannerSprite::getLightImageName(EFFECT_TYPE effect) {
-  if (GameUtils::isWinEffect(effect) || effect == EFFECT_BAOSAM || effect == EFFECT_TAILUOT) return "light_small.png";
+  if (GameUtils::isWinEffect(effect) || effect == EFFECT_BAOSAM || effect == EFFECT_TAILUOT)
+    return "light_small.png";
   return GameUtils::isCompensation(effect) ? "light_red_small.png" : "lightgray_small.png";
 }
 

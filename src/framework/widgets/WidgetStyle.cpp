@@ -12,6 +12,8 @@ std::string avatarPictureName(int avatarId) {
   return avatarId < 0 ? std::string("anymous_avatar.png") : format("avatar_%i.png", avatarId);
 }
 
-engine::Color4B opaque(const engine::Color3B& colour) { return engine::Color4B(colour.r, colour.g, colour.b, 255); }
+engine::Color4B opaque(const engine::Color3B& colour) {
+  return engine::Color4B(colour.r, colour.g, colour.b, 255);
+}
 
 }  // namespace widgets

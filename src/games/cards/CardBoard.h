@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IJsonSerializable.h"
 #include "games/cards/CardList.h"
 #include "games/cards/RecordReading.h"
 #include "games/cards/SeatRotation.h"
-#include "core/IJsonSerializable.h"
 
 namespace cards {
 
@@ -76,9 +76,8 @@ class CardBoard : public IJsonSerializable {
     clearSeats(seats);
 
     if (newSeats.empty()) return true;
-    const long mine = rotateLocalSeatFirst(newSeats, [&](const Seat* seat) {
-      return static_cast<int64_t>(seat->getPlayerId()) == myPlayerId;
-    });
+    const long mine = rotateLocalSeatFirst(
+        newSeats, [&](const Seat* seat) { return static_cast<int64_t>(seat->getPlayerId()) == myPlayerId; });
     if (mine < 0) {
       clearSeats(newSeats);
       return false;

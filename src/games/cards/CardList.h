@@ -27,9 +27,9 @@ inline void removeCard(CardList& list, const Card* card) {
 }
 
 inline void removeCards(CardList& list, const CardList& gone) {
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&](const Card* card) { return containsCard(gone, card); }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [&](const Card* card) { return containsCard(gone, card); }),
+      list.end());
 }
 
 // For the records that own their cards.
@@ -38,6 +38,8 @@ inline void deleteCards(CardList& list) {
   list.clear();
 }
 
-inline bool isValidCardId(int cardId) { return cardId >= 0 && cardId <= 51; }
+inline bool isValidCardId(int cardId) {
+  return cardId >= 0 && cardId <= 51;
+}
 
 }  // namespace cards

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "games/cards/CardList.h"
 #include "core/JsonRead.h"
+#include "games/cards/CardList.h"
 
 namespace cards {
 

@@ -4,7 +4,9 @@
 
 namespace cards {
 
-SeatRecord::~SeatRecord() { clearCards(); }
+SeatRecord::~SeatRecord() {
+  clearCards();
+}
 
 void SeatRecord::clearCards() {
   deleteCards(dustCards);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "games/cards/CardList.h"
 #include "core/IJsonSerializable.h"
 #include "core/JsonRead.h"
+#include "games/cards/CardList.h"
 
 namespace cards {
 

@@ -9,10 +9,10 @@ enum CARD_SET_TYPE {
   CARD_SET_SINGLE = 1,
   CARD_SET_PAIR = 2,
   CARD_SET_TRIPLE = 3,
-  CARD_SET_SEQUENCE = 4,              // a run of three or more
-  CARD_SET_THREE_PAIR_SEQUENCE = 5,   // exactly three consecutive pairs
+  CARD_SET_SEQUENCE = 4,             // a run of three or more
+  CARD_SET_THREE_PAIR_SEQUENCE = 5,  // exactly three consecutive pairs
   CARD_SET_FOUR_OF_A_KIND = 6,
-  CARD_SET_FOUR_PAIR_SEQUENCE = 7,    // exactly four consecutive pairs
+  CARD_SET_FOUR_PAIR_SEQUENCE = 7,  // exactly four consecutive pairs
 };
 
 // A seat's "cardAction"; the client itself sends 2 and 4.

@@ -80,7 +80,8 @@ class PlainHand : public cards::PrivateHand {
  protected:
   cards::CardList orderByPower(const cards::CardList& list) const override {
     cards::CardList out = list;
-    std::sort(out.begin(), out.end(), [](const Card* a, const Card* b) { return a->getCardId() < b->getCardId(); });
+    std::sort(out.begin(), out.end(),
+              [](const Card* a, const Card* b) { return a->getCardId() < b->getCardId(); });
     return out;
   }
   cards::CardList orderByGroups(const cards::CardList& list) const override {
@@ -95,7 +96,8 @@ TEST(PrivateHandTest, SlotViewsFollowTheHeldCardsAndTheSelection) {
   RecordingView views[3];
   for (int i = 0; i < 3; ++i) hand.attachSlotView(i, &views[i]);
   EXPECT_EQ(views[0].shown, -1);
-  ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 5, "isNew": 1}, {"id": 9}], "isInitCard": true})"));
+  ASSERT_TRUE(
+      hand.reSynchronize(R"({"privateCards": [{"id": 5, "isNew": 1}, {"id": 9}], "isInitCard": true})"));
   EXPECT_EQ(views[0].shown, 5);
   EXPECT_TRUE(views[0].hidden);
   EXPECT_EQ(views[1].shown, 9);
@@ -134,7 +136,8 @@ std::vector<int> heldIds(const cards::PrivateHand& hand) {
 
 TEST(PrivateHandTest, ACardNamedTwiceInOneEventIsCollectedOnce) {
   PlainHand hand;
-  ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 5}, {"id": 9}, {"id": 5}], "isInitCard": true})"));
+  ASSERT_TRUE(
+      hand.reSynchronize(R"({"privateCards": [{"id": 5}, {"id": 9}, {"id": 5}], "isInitCard": true})"));
   EXPECT_EQ(heldIds(hand), (std::vector<int>{5, 9}));
   // A new card twice beside held ones: the held ones first in their order, the new one once.
   ASSERT_TRUE(hand.reSynchronize(R"({"privateCards": [{"id": 30}, {"id": 9}, {"id": 30}, {"id": 5}]})"));

@@ -15,11 +15,16 @@ inline int cardId(const std::string& token) {
   const std::string rank = token.substr(0, token.size() - 1);
   const char suit = token.back();
   int number = 0;
-  if (rank == "A") number = 1;
-  else if (rank == "J") number = 11;
-  else if (rank == "Q") number = 12;
-  else if (rank == "K") number = 13;
-  else number = std::stoi(rank);
+  if (rank == "A")
+    number = 1;
+  else if (rank == "J")
+    number = 11;
+  else if (rank == "Q")
+    number = 12;
+  else if (rank == "K")
+    number = 13;
+  else
+    number = std::stoi(rank);
   const std::string suits = "SCDH";
   const size_t s = suits.find(suit);
   if (number < 1 || number > 13 || s == std::string::npos) throw std::invalid_argument(token);

@@ -10,6 +10,8 @@ namespace mbcards {
 using cardtext::Deck;
 using cardtext::name;
 using cardtext::names;
-inline int idOf(const std::string& token) { return cardtext::cardId(token); }
+inline int idOf(const std::string& token) {
+  return cardtext::cardId(token);
+}
 
 }  // namespace mbcards

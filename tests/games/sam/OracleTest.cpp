@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "games/cards/CardText.h"
 #include "SamDeals.h"
 #include "SamOracle.h"
+#include "games/cards/CardText.h"
 #include "games/sam/PrivateCardManager.h"
 
 namespace Sam {

@@ -5,8 +5,8 @@
 
 #include "TableFixture.h"
 #include "core/GameUtils.h"
-#include "engine/Ref.h"
 #include "engine/Clock.h"
+#include "engine/Ref.h"
 #include "framework/widgets/ButtonSprite.h"
 #include "framework/widgets/MoneySprite.h"
 #include "framework/widgets/SmallBannerSprite.h"

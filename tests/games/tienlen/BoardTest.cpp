@@ -11,7 +11,9 @@
 namespace TienLenMienNam {
 namespace {
 
-std::string seats(const std::string& list) { return "{\"state\":1,\"listPlayerCards\":[" + list + "]}"; }
+std::string seats(const std::string& list) {
+  return "{\"state\":1,\"listPlayerCards\":[" + list + "]}";
+}
 
 std::vector<uint64_t> seatIds(const CardManager& board) {
   std::vector<uint64_t> ids;
@@ -21,7 +23,8 @@ std::vector<uint64_t> seatIds(const CardManager& board) {
 
 TEST(BoardTest, SeatsAreRotatedSoTheLocalPlayerComesFirst) {
   CardManager board;
-  ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":11},{\"playerId\":22},{\"playerId\":33},{\"playerId\":44}"), 33));
+  ASSERT_TRUE(board.reSynchronize(
+      seats("{\"playerId\":11},{\"playerId\":22},{\"playerId\":33},{\"playerId\":44}"), 33));
   EXPECT_EQ(seatIds(board), (std::vector<uint64_t>{33, 44, 11, 22}));
   EXPECT_EQ(board.getMyPlayCard()->getPlayerId(), 33u);
   EXPECT_EQ(board.getPlayCard(3)->getPlayerId(), 22u);
@@ -208,11 +211,13 @@ TEST(BoardTest, EmptyAndSpectatorSeatsAreSkipped) {
 
 TEST(BoardTest, MyTurnAndItsTimeout) {
   CardManager board;
-  ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":1,\"isTurn\":true,\"remainTime\":0},{\"playerId\":2}"), 1));
+  ASSERT_TRUE(
+      board.reSynchronize(seats("{\"playerId\":1,\"isTurn\":true,\"remainTime\":0},{\"playerId\":2}"), 1));
   EXPECT_TRUE(board.isMyTurn());
   EXPECT_FALSE(board.isMyTurnAndNotTimeOut());
   EXPECT_EQ(board.getTurnIndex(), 0);
-  ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":1,\"isTurn\":true,\"remainTime\":9},{\"playerId\":2}"), 1));
+  ASSERT_TRUE(
+      board.reSynchronize(seats("{\"playerId\":1,\"isTurn\":true,\"remainTime\":9},{\"playerId\":2}"), 1));
   EXPECT_TRUE(board.isMyTurnAndNotTimeOut());
   ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":1},{\"playerId\":2,\"isTurn\":true}"), 1));
   EXPECT_FALSE(board.isMyTurn());
@@ -220,15 +225,21 @@ TEST(BoardTest, MyTurnAndItsTimeout) {
 }
 
 TEST(BoardTest, SeatActionPredicates) {
-  struct Case { int action; bool ending; bool replay; bool perfect; };
+  struct Case {
+    int action;
+    bool ending;
+    bool replay;
+    bool perfect;
+  };
   const Case cases[] = {
-      {0, false, true, false},  {1, false, true, false},  {2, false, true, false}, {3, false, true, false},
-      {4, false, true, false},  {9, true, false, false},  {10, true, false, true}, {17, true, false, false},
-      {5, false, true, false},  {18, false, true, false},
+      {0, false, true, false}, {1, false, true, false},  {2, false, true, false}, {3, false, true, false},
+      {4, false, true, false}, {9, true, false, false},  {10, true, false, true}, {17, true, false, false},
+      {5, false, true, false}, {18, false, true, false},
   };
   for (const Case& c : cases) {
     CardManager board;
-    ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":1,\"cardAction\":" + std::to_string(c.action) + "}"), 1));
+    ASSERT_TRUE(
+        board.reSynchronize(seats("{\"playerId\":1,\"cardAction\":" + std::to_string(c.action) + "}"), 1));
     const PlayerCard* seat = board.getMyPlayCard();
     EXPECT_EQ(seat->isEnding(), c.ending) << c.action;
     EXPECT_EQ(seat->isReplayAction(), c.replay) << c.action;
@@ -240,13 +251,19 @@ TEST(BoardTest, SeatActionPredicates) {
 
 TEST(BoardTest, OnlyActiveSeatsEndTheGame) {
   CardManager board;
-  ASSERT_TRUE(board.reSynchronize(seats("{\"playerId\":1},{\"playerId\":2,\"isSpectator\":true,\"cardAction\":10}"), 1));
+  ASSERT_TRUE(board.reSynchronize(
+      seats("{\"playerId\":1},{\"playerId\":2,\"isSpectator\":true,\"cardAction\":10}"), 1));
   EXPECT_FALSE(board.isEndGame());
   EXPECT_FALSE(board.isPerfectEnding());
 }
 
 TEST(BoardTest, ResultEffects) {
-  struct Case { int rank; int action; int perfectType; EFFECT_TYPE effect; };
+  struct Case {
+    int rank;
+    int action;
+    int perfectType;
+    EFFECT_TYPE effect;
+  };
   const Case cases[] = {
       {1, 10, 7, EFFECT_SANHRONG}, {1, 10, 3, EFFECT_TOITRANG}, {1, 9, 7, EFFECT_THANG},
       {1, 0, 0, EFFECT_THANG},     {2, 10, 7, EFFECT_THUA},     {3, 0, 0, EFFECT_THUA},
@@ -254,7 +271,8 @@ TEST(BoardTest, ResultEffects) {
       {0, 10, 7, EFFECT_HOA},      {6, 0, 0, EFFECT_HOA},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CommonConstant::getEffectType(c.rank, c.action, c.perfectType), c.effect) << c.rank << " " << c.action;
+    EXPECT_EQ(CommonConstant::getEffectType(c.rank, c.action, c.perfectType), c.effect)
+        << c.rank << " " << c.action;
 }
 
 TEST(BoardTest, RoomCommands) {

@@ -2,8 +2,8 @@
 // selection they leave, smart order and the reorder toggle.
 #include <gtest/gtest.h>
 
-#include "games/cards/CardText.h"
 #include "HandJson.h"
+#include "games/cards/CardText.h"
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/PrivateCardManager.h"
 
@@ -34,8 +34,9 @@ class HandTest : public ::testing::Test {
     for (Card* card : deck.list(cards))
       list += (list.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(card->getCardId()) + "}";
     const std::string text = "{\"state\":1,\"latestCardSetType\":" + std::to_string(type) +
-                             ",\"latestPlayerIndex\":" + std::to_string(laidBy) + ",\"listLatestPlayingCards\":[" +
-                             list + "],\"listPlayerCards\":[{\"playerId\":1},{\"playerId\":2}]}";
+                             ",\"latestPlayerIndex\":" + std::to_string(laidBy) +
+                             ",\"listLatestPlayingCards\":[" + list +
+                             "],\"listPlayerCards\":[{\"playerId\":1},{\"playerId\":2}]}";
     ASSERT_TRUE(board.reSynchronize(text, 1));
   }
 
@@ -132,7 +133,7 @@ TEST_F(HandTest, SlotLookupReportsAMissingOrMismatchedSlot) {
   hand.throwCard(cardtext::cardId("3S"));
   EXPECT_EQ(hand.getOpenCardNodeByIndex(0), nullptr);
   EXPECT_EQ(errors, (std::vector<std::string>{"getOpenCardNodeByIndex overindex 3",
-                                               "getOpenCardNodeByIndex not same card info 0"}));
+                                              "getOpenCardNodeByIndex not same card info 0"}));
 }
 
 TEST_F(HandTest, ClickingTogglesAndSingleSelectionReplacesTheOthers) {
@@ -220,7 +221,8 @@ TEST_F(HandTest, FollowingATripleARunAndTheChops) {
 TEST_F(HandTest, FollowingAHigherRunTakesTheTableLengthThroughTheTappedCard) {
   hold("4C 5C 6C 7C 8C 9C");
   table("5S 6S 7S", CARD_SET_SEQUENCE);
-  const CardList hint = hand.getHintAttackCard(board.getListLatestPlayingCards(), CARD_SET_SEQUENCE, heldCard("8C"));
+  const CardList hint =
+      hand.getHintAttackCard(board.getListLatestPlayingCards(), CARD_SET_SEQUENCE, heldCard("8C"));
   EXPECT_EQ(names(hint), "6C 7C 8C");
 }
 
@@ -229,9 +231,9 @@ TEST_F(HandTest, FollowingAHigherRunTakesTheTableLengthThroughTheTappedCard) {
 TEST_F(HandTest, TheFourPairHintComparesTopCards) {
   hold("4D 4H 5D 5H 6D 6H 7C 7D");
   table("4S 4C 5S 5C 6S 6C 7S 7H", CARD_SET_FOUR_PAIR_SEQUENCE);
-  EXPECT_TRUE(hand.getHintAttackCard(board.getListLatestPlayingCards(), CARD_SET_FOUR_PAIR_SEQUENCE,
-                                     heldCard("5D"))
-                  .empty());
+  EXPECT_TRUE(
+      hand.getHintAttackCard(board.getListLatestPlayingCards(), CARD_SET_FOUR_PAIR_SEQUENCE, heldCard("5D"))
+          .empty());
   hold("5D 5H 6D 6H 7C 7D 8D 8H");
   EXPECT_EQ(names(hand.getHintAttackCard(board.getListLatestPlayingCards(), CARD_SET_FOUR_PAIR_SEQUENCE,
                                          heldCard("6D"))),
@@ -271,7 +273,7 @@ TEST_F(HandTest, LeadHintsLogTheirSearchSteps) {
   hold("3S 7C 7D 7H KS");
   hand.getHintGreatestPowerGroup({heldCard("7C"), heldCard("7D")});
   EXPECT_EQ(labels, (std::vector<std::string>{"sort by power priority", "Tìm 4 đôi thông", "Tìm Tứ quý",
-                                               "Tìm 3 đôi thông"}));
+                                              "Tìm 3 đôi thông"}));
 }
 
 TEST_F(HandTest, SmartOrderPutsRunsThenGroupsThenSingles) {

@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "games/cards/CardText.h"
 #include "HandJson.h"
 #include "RandomDeals.h"
 #include "TienLenOracle.h"
+#include "games/cards/CardText.h"
 #include "games/tienlen/PrivateCardManager.h"
 
 namespace TienLenMienNam {
@@ -16,7 +16,9 @@ using R = TienLenRules;
 using cardtext::names;
 
 // The hand's cards that match these ids (the hand owns its own Card objects).
-CardList held(const PrivateCardManager& hand) { return hand.getListPrivateCards(); }
+CardList held(const PrivateCardManager& hand) {
+  return hand.getListPrivateCards();
+}
 
 void checkDeal(deals::Dealer& dealer, const deals::Deal& deal) {
   const CardList& table = deal.table;
@@ -29,7 +31,8 @@ void checkDeal(deals::Dealer& dealer, const deals::Deal& deal) {
   const std::string where = "hand [" + names(cards) + "] table [" + names(table) + "]";
 
   // Hand-can-beat is true exactly when some subset classifies and beats the table.
-  EXPECT_EQ(hand.checkPrivateCardCanAttack(table, tableType), oracle::handCanBeat(cards, table, tableType)) << where;
+  EXPECT_EQ(hand.checkPrivateCardCanAttack(table, tableType), oracle::handCanBeat(cards, table, tableType))
+      << where;
 
   // Classification and selection-can-beat on random selections.
   for (int round = 0; round < 24; ++round) {
@@ -40,7 +43,8 @@ void checkDeal(deals::Dealer& dealer, const deals::Deal& deal) {
     const CardList selection = hand.getSelectedCards();
     const int kind = oracle::classify(selection);
     ASSERT_EQ(R::getCardSetType(selection), kind) << names(selection);
-    EXPECT_EQ(hand.checkSelectingCardCanAttack(table, tableType), oracle::beats(table, tableType, selection, kind))
+    EXPECT_EQ(hand.checkSelectingCardCanAttack(table, tableType),
+              oracle::beats(table, tableType, selection, kind))
         << "selection [" << names(selection) << "] " << where;
   }
 
@@ -71,7 +75,9 @@ void runDeals(uint32_t seed, int count) {
   for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) checkDeal(dealer, dealer.deal());
 }
 
-TEST(OracleTest, RulesAgreeWithTheOracleOnSeededDeals) { runDeals(20261227u, 3000); }
+TEST(OracleTest, RulesAgreeWithTheOracleOnSeededDeals) {
+  runDeals(20261227u, 3000);
+}
 
 TEST(OracleTest, RulesAgreeWithTheOracleOnFullHands) {
   deals::Dealer dealer(7u);

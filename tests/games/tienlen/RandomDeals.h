@@ -39,10 +39,13 @@ class Dealer {
         // Chops laid in on purpose: fours and stretches of pairs at random heights.
         while (static_cast<int>(hand.size()) < size) {
           std::vector<Card*> part;
-          if (pick(0, 1) == 0) part = stretch(pool, 1, 4, 12);
-          else part = stretch(pool, pick(3, 4), 2, 11);
+          if (pick(0, 1) == 0)
+            part = stretch(pool, 1, 4, 12);
+          else
+            part = stretch(pool, pick(3, 4), 2, 11);
           for (Card* card : part)
-            if (std::find(hand.begin(), hand.end(), card) == hand.end() && static_cast<int>(hand.size()) < size)
+            if (std::find(hand.begin(), hand.end(), card) == hand.end() &&
+                static_cast<int>(hand.size()) < size)
               hand.push_back(card);
         }
       } else {
@@ -99,13 +102,27 @@ class Dealer {
   std::vector<Card*> tableOf(int type, const std::vector<Card*>& rest) {
     std::vector<Card*> table;
     switch (type) {
-      case oracle::SINGLE: table = stretch(rest, 1, 1, 12); break;
-      case oracle::PAIR: table = stretch(rest, 1, 2, 12); break;
-      case oracle::TRIPLE: table = stretch(rest, 1, 3, 12); break;
-      case oracle::RUN: table = stretch(rest, pick(3, 6), 1, 11); break;
-      case oracle::THREE_PAIRS: table = stretch(rest, 3, 2, 11); break;
-      case oracle::FOUR_KIND: table = stretch(rest, 1, 4, 12); break;
-      case oracle::FOUR_PAIRS: table = stretch(rest, 4, 2, 11); break;
+      case oracle::SINGLE:
+        table = stretch(rest, 1, 1, 12);
+        break;
+      case oracle::PAIR:
+        table = stretch(rest, 1, 2, 12);
+        break;
+      case oracle::TRIPLE:
+        table = stretch(rest, 1, 3, 12);
+        break;
+      case oracle::RUN:
+        table = stretch(rest, pick(3, 6), 1, 11);
+        break;
+      case oracle::THREE_PAIRS:
+        table = stretch(rest, 3, 2, 11);
+        break;
+      case oracle::FOUR_KIND:
+        table = stretch(rest, 1, 4, 12);
+        break;
+      case oracle::FOUR_PAIRS:
+        table = stretch(rest, 4, 2, 11);
+        break;
     }
     std::sort(table.begin(), table.end(),
               [](const Card* a, const Card* b) { return oracle::powerOf(a) < oracle::powerOf(b); });

@@ -19,7 +19,11 @@ class RulesTest : public ::testing::Test {
 };
 
 TEST_F(RulesTest, PowerOrderPutsThreesLowestTwosHighestAndSuitsBreakTies) {
-  struct Case { const char* a; const char* b; bool weaker; };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool weaker;
+  };
   const Case cases[] = {
       {"3S", "3C", true},  {"3H", "3D", false}, {"3H", "4S", true},  {"KH", "AS", true},
       {"AS", "KH", false}, {"AH", "2S", true},  {"2S", "AH", false}, {"2D", "2H", true},
@@ -30,18 +34,24 @@ TEST_F(RulesTest, PowerOrderPutsThreesLowestTwosHighestAndSuitsBreakTies) {
 }
 
 TEST_F(RulesTest, RunStepEndsAtTheAceAndNeverTakesATwo) {
-  struct Case { const char* a; const char* b; bool follows; };
+  struct Case {
+    const char* a;
+    const char* b;
+    bool follows;
+  };
   const Case cases[] = {
-      {"3S", "4H", true},  {"QD", "KD", true},  {"KH", "AS", true},  {"AS", "2S", false},
-      {"2S", "3S", false}, {"3S", "5S", false}, {"4S", "3S", false}, {"KS", "2S", false},
-      {"5S", "5C", false},
+      {"3S", "4H", true},  {"QD", "KD", true},  {"KH", "AS", true},  {"AS", "2S", false}, {"2S", "3S", false},
+      {"3S", "5S", false}, {"4S", "3S", false}, {"KS", "2S", false}, {"5S", "5C", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(R::isNextSequenceCard(card(c.a), card(c.b)), c.follows) << c.a << " then " << c.b;
 }
 
 TEST_F(RulesTest, ClassifiesEverySetType) {
-  struct Case { const char* set; CARD_SET_TYPE type; };
+  struct Case {
+    const char* set;
+    CARD_SET_TYPE type;
+  };
   const Case cases[] = {
       {"", CARD_SET_NONE},
       {"3S", CARD_SET_SINGLE},
@@ -180,7 +190,10 @@ TEST_F(RulesTest, FourOfAKindAndGreatestGroups) {
 }
 
 TEST_F(RulesTest, StrongestChopHeld) {
-  struct Case { const char* hand; CARD_SET_TYPE chop; };
+  struct Case {
+    const char* hand;
+    CARD_SET_TYPE chop;
+  };
   const Case cases[] = {
       {"3S 3C 4S 4C 5S 5C 6S 6C 9S 9C 9D 9H", CARD_SET_FOUR_PAIR_SEQUENCE},
       {"3S 3C 4S 4C 5S 5C 9S 9C 9D 9H", CARD_SET_FOUR_OF_A_KIND},
@@ -209,8 +222,10 @@ TEST_F(RulesTest, UpdateMaxCardKeepsAnExcludedTop) {
 }
 
 TEST_F(RulesTest, CheapestBeatingRun) {
-  EXPECT_EQ(names(R::getMinAttackSequenceCards(cards("5S 6S 7S"), cards("3C 4C 5C 6C 7C 8C 9C"))), "5C 6C 7C");
-  EXPECT_EQ(names(R::getMinAttackSequenceCards(cards("5S 6S 7H"), cards("3C 4C 5C 6C 7C 8C 9C"))), "6C 7C 8C");
+  EXPECT_EQ(names(R::getMinAttackSequenceCards(cards("5S 6S 7S"), cards("3C 4C 5C 6C 7C 8C 9C"))),
+            "5C 6C 7C");
+  EXPECT_EQ(names(R::getMinAttackSequenceCards(cards("5S 6S 7H"), cards("3C 4C 5C 6C 7C 8C 9C"))),
+            "6C 7C 8C");
   EXPECT_TRUE(R::getMinAttackSequenceCards(cards("9S 10S JS"), cards("3C 4C 5C 6C 7C 8C")).empty());
   EXPECT_EQ(names(R::getMinAttackSequenceCards(cards("QS KS AS"), cards("QC KC AH"))), "QC KC AH");
 }
@@ -265,8 +280,8 @@ TEST_F(RulesTest, HandCanBeatComparesTheStrongestFourOfAKindAndTheStrongestStret
   const CardList fours = cards("7S 7C 7D 7H");
   EXPECT_TRUE(R::canCardsAttack(cards("5S 5C 5D 5H 9S 9C 9D 9H"), fours, CARD_SET_FOUR_OF_A_KIND));
   const CardList pairs = cards("6S 6C 7S 7C 8S 8C");
-  EXPECT_TRUE(R::canCardsAttack(cards("3S 3C 4S 4C 5S 5C 8D 8H 9D 9H 10D 10H"), pairs,
-                                CARD_SET_THREE_PAIR_SEQUENCE));
+  EXPECT_TRUE(
+      R::canCardsAttack(cards("3S 3C 4S 4C 5S 5C 8D 8H 9D 9H 10D 10H"), pairs, CARD_SET_THREE_PAIR_SEQUENCE));
   // The top of the strongest stretch is its highest suit.
   EXPECT_TRUE(R::canCardsAttack(cards("6D 6H 7D 7H 8D 8H"), cards("6S 6C 7S 7C 8S 8C"),
                                 CARD_SET_THREE_PAIR_SEQUENCE));
@@ -276,7 +291,10 @@ TEST_F(RulesTest, FourPairChopOutOfTurn) {
   const CardList held = cards("3S 3C 4S 4C 5S 5C 6S 6C KH");
   ASSERT_TRUE(R::hasPokerNextSequence(held));
   EXPECT_FALSE(R::hasPokerNextSequence(cards("3S 3C 4S 4C 5S 5C 7S 7C")));
-  struct Case { const char* table; bool chops; };
+  struct Case {
+    const char* table;
+    bool chops;
+  };
   const Case cases[] = {
       {"2S", true},
       {"AS", false},
@@ -292,8 +310,8 @@ TEST_F(RulesTest, FourPairChopOutOfTurn) {
     EXPECT_EQ(R::canPokerNextSequenceAttack(held, table, R::getCardSetType(table)), c.chops) << c.table;
   }
   const CardList higher = cards("4D 4H 5D 5H 6D 6H 7D 7H");
-  EXPECT_TRUE(R::canPokerNextSequenceAttack(higher, cards("3S 3C 4S 4C 5S 5C 6S 6C"),
-                                            CARD_SET_FOUR_PAIR_SEQUENCE));
+  EXPECT_TRUE(
+      R::canPokerNextSequenceAttack(higher, cards("3S 3C 4S 4C 5S 5C 6S 6C"), CARD_SET_FOUR_PAIR_SEQUENCE));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The seat widget, the card slot, the labelled button and the card back.
 #include <gtest/gtest.h>
 
+#include "core/JsonRead.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -10,7 +11,6 @@
 #include "games/tienlen/PlayerInfoSprite.h"
 #include "games/tienlen/RoomFixture.h"
 #include "games/tienlen/TLMNButtonSprite.h"
-#include "core/JsonRead.h"
 #include "model/PlayerInfo.h"
 
 using namespace roomtest;
@@ -130,10 +130,15 @@ TEST_F(SeatWidgetTest, ResultBannerAndExperience) {
   other.exp = 30;
   room->getPlayerInfoSprite(1)->showGameResult(seat(other).get());
   EXPECT_NE(room->getPlayerInfoSprite(1)->getResultBanner(), nullptr);
-  EXPECT_EQ(harness.findAll([](const engine::Node* n, const void*) {
-              auto* label = dynamic_cast<const engine::Label*>(n);
-              return label && label->getString() == "+30 exp";
-            }, nullptr).size(), 1u);
+  EXPECT_EQ(harness
+                .findAll(
+                    [](const engine::Node* n, const void*) {
+                      auto* label = dynamic_cast<const engine::Label*>(n);
+                      return label && label->getString() == "+30 exp";
+                    },
+                    nullptr)
+                .size(),
+            1u);
   // No rank, no banner.
   room->getPlayerInfoSprite(2)->showGameResult(seat(SeatSpec(33)).get());
   EXPECT_EQ(room->getPlayerInfoSprite(2)->getResultBanner(), nullptr);
@@ -167,7 +172,8 @@ TEST_F(SeatWidgetTest, ChatBubblesWrapAndOpenTowardTheTable) {
   EXPECT_LE(bubble->getContentSize().width, 320.f);
   EXPECT_FLOAT_EQ(bubble->getScaleX(), 1.f);
   room->getPlayerInfoSprite(0)->showChatMessage("chào");
-  EXPECT_FLOAT_EQ(room->getPlayerInfoSprite(0)->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE)->getScaleX(), -1.f);
+  EXPECT_FLOAT_EQ(room->getPlayerInfoSprite(0)->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE)->getScaleX(),
+                  -1.f);
   harness.step();
   harness.advance(3.1f);
   EXPECT_EQ(left->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE), nullptr);
@@ -191,7 +197,8 @@ TEST_F(SeatWidgetTest, CardSlotsSelectGreyAndHideNewCards) {
   slot->setIsSelected(true);
   harness.step();
   harness.advance(0.2f);
-  EXPECT_FLOAT_EQ(slot->getCardSprite()->getPositionY(), base + 0.2f * slot->getCardSprite()->getBoundingBox().size.height);
+  EXPECT_FLOAT_EQ(slot->getCardSprite()->getPositionY(),
+                  base + 0.2f * slot->getCardSprite()->getBoundingBox().size.height);
   slot->setIsSelected(true);  // unchanged: nothing runs
   EXPECT_EQ(slot->getCardSprite()->getNumberOfRunningActions(), 0u);
   slot->setCardGray(true);

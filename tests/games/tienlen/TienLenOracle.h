@@ -10,8 +10,12 @@
 namespace oracle {
 
 // 3 is rank 0 ... K 10, A 11, 2 12.
-inline int rankOf(const Card* card) { return (card->getCardNumber() + 10) % 13; }
-inline int powerOf(const Card* card) { return rankOf(card) * 4 + card->getCardType(); }
+inline int rankOf(const Card* card) {
+  return (card->getCardNumber() + 10) % 13;
+}
+inline int powerOf(const Card* card) {
+  return rankOf(card) * 4 + card->getCardType();
+}
 
 enum Kind { NONE = 0, SINGLE, PAIR, TRIPLE, RUN, THREE_PAIRS, FOUR_KIND, FOUR_PAIRS };
 
@@ -53,7 +57,8 @@ inline int topPower(const std::vector<Card*>& set) {
   return top;
 }
 
-inline bool beats(const std::vector<Card*>& table, int tableKind, const std::vector<Card*>& mine, int myKind) {
+inline bool beats(const std::vector<Card*>& table, int tableKind, const std::vector<Card*>& mine,
+                  int myKind) {
   if (mine.empty() || myKind == NONE) return false;
   if (table.empty()) return tableKind == NONE;
   if (tableKind == NONE) return false;

@@ -43,10 +43,11 @@ std::unique_ptr<DeviceInfo>& keptDeviceInfo() {
 }
 
 std::string describe(const DeviceInfo& info) {
-  return "platform=" + info.platform + "|UID=" + info.UID + "|appVer=" + info.appVer + "|buildVer=" +
-         info.buildVer + "|os=" + info.os + "|deviceName=" + info.deviceName +
+  return "platform=" + info.platform + "|UID=" + info.UID + "|appVer=" + info.appVer +
+         "|buildVer=" + info.buildVer + "|os=" + info.os + "|deviceName=" + info.deviceName +
          "|jailBroken=" + (info.jailBroken ? "true" : "false") + "|connectType=" + info.connectType +
-         "|operator=" + info.operatorName + "|wifi=" + info.wifi + "|appId=" + info.appId + "|fbId=" + info.fbId;
+         "|operator=" + info.operatorName + "|wifi=" + info.wifi + "|appId=" + info.appId +
+         "|fbId=" + info.fbId;
 }
 
 template <typename T>
@@ -83,7 +84,8 @@ GAMECORE_JVMTEST_EXPORT jint Java_games_core_BridgeTest_pendingEventCount(JNIEnv
   return static_cast<jint>(CommonFunction::pendingEventCount());
 }
 
-GAMECORE_JVMTEST_EXPORT void Java_games_core_BridgeTest_setEventReceiveState(JNIEnv*, jclass, jboolean pending) {
+GAMECORE_JVMTEST_EXPORT void Java_games_core_BridgeTest_setEventReceiveState(JNIEnv*, jclass,
+                                                                             jboolean pending) {
   CommonFunction::SetEventReceiveState(pending == JNI_TRUE);
 }
 
@@ -100,7 +102,8 @@ GAMECORE_JVMTEST_EXPORT jobjectArray Java_games_core_BridgeTest_takeLogLines(JNI
 }
 
 // "WxH" of the texture cached under the key, or null when there is none.
-GAMECORE_JVMTEST_EXPORT jstring Java_games_core_BridgeTest_cachedTextureSize(JNIEnv* env, jclass, jstring key) {
+GAMECORE_JVMTEST_EXPORT jstring Java_games_core_BridgeTest_cachedTextureSize(JNIEnv* env, jclass,
+                                                                             jstring key) {
   const std::string name = platform::jstringToUtf8(env, key).value_or("");
   const engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(name);
   if (!texture) return nullptr;

@@ -19,7 +19,8 @@ GAMECORE_JVMTEST_EXPORT void Java_games_core_BridgeTest_callEveryNativeHelper(JN
   NativeHelper::inviteFacebookFriends();
   NativeHelper::getNextInviteFacebookFriends(25, 2147483647, "QVFIUmFmdGVy");
   NativeHelper::getNextInviteFacebookFriends(-1, 0, "");
-  NativeHelper::sendInviteFacebookFriends("101,202,303", "Mời bạn chơi", "Chơi Tiến Lên Miền Nam cùng mình 😀");
+  NativeHelper::sendInviteFacebookFriends("101,202,303", "Mời bạn chơi",
+                                          "Chơi Tiến Lên Miền Nam cùng mình 😀");
   NativeHelper::updateTrackingScreenViewName("Sảnh Bầu Cua");
   NativeHelper::sendGoogleAnalyticsEvent("Phòng Tiến Lên", "deal", "", -5000000000LL);
   NativeHelper::sendGoogleAnalyticsEvent("Mậu Binh", "deal", "bàn 7", 9223372036854775807LL);
@@ -38,7 +39,10 @@ GAMECORE_JVMTEST_EXPORT void Java_games_core_BridgeTest_callEveryNativeHelper(JN
   NativeHelper::getInAppPackageInformation("{\"listPackages\":[\"goi.vang.1\",\"goi.vang.2\"]}");
   NativeHelper::buyInAppPackage("goi.vang.1");
   // Bytes that are not UTF-8 reach Java as U+FFFD.
-  NativeHelper::sendSMS("NAP 50000 a\xFF" "b", "8785");
+  NativeHelper::sendSMS(
+      "NAP 50000 a\xFF"
+      "b",
+      "8785");
   NativeHelper::checkCompletedMission();
 }
 
