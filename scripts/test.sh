@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, a short fuzzing run of every libFuzzer target,
-# then an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Checks the layer rule and the format of every source, then builds and runs every test: a
+# normal build, a short fuzzing run of every libFuzzer target, then an AddressSanitizer +
+# UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
