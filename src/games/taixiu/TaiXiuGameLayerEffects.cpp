@@ -32,14 +32,14 @@ const char* const kFinalKey = "showFinalResultForPlayer";
 }  // namespace
 
 void TaiXiuGameLayer::createPlateGUI() {
-  plate = taixiu::pictureOrEmpty("dia_do.png");
+  plate = taixiu::spriteOrEmpty("dia_do.png");
   const engine::Size size = plate->getContentSize();
   for (int i = 0; i < kDiceCount; ++i) {
-    dicePlaces[i] = taixiu::pictureOrEmpty("xuc_xac.png");
+    dicePlaces[i] = taixiu::spriteOrEmpty("xuc_xac.png");
     dicePlaces[i]->setPosition(kDicePlaces[i].x * size.width, kDicePlaces[i].y * size.height);
     plate->addChild(dicePlaces[i]);
   }
-  scorePlate = taixiu::pictureOrEmpty("taixiu_ketqua.png");
+  scorePlate = taixiu::spriteOrEmpty("taixiu_ketqua.png");
   scorePlate->setPosition(0.85f * size.width, 0.9f * size.height);
   scorePlate->setScale(3.f);
   scorePlate->setVisible(false);
@@ -49,12 +49,12 @@ void TaiXiuGameLayer::createPlateGUI() {
   scoreLabel->setPosition(0.5f * score.width, 0.6f * score.height);
   scorePlate->addChild(scoreLabel);
 
-  spread = taixiu::pictureOrEmpty("appear_result.png");
+  spread = taixiu::spriteOrEmpty("appear_result.png");
   spread->setPosition(size.width / 2, size.height / 2);
   spread->setVisible(false);
   spread->setScale(0.f);
   plate->addChild(spread, 2);
-  bowl = taixiu::pictureOrEmpty("bat.png");
+  bowl = taixiu::spriteOrEmpty("bat.png");
   bowl->setPosition(size.width / 2, size.height / 2);
   plate->addChild(bowl, 3);
 
@@ -226,10 +226,10 @@ void TaiXiuGameLayer::onlyShowFinalResult() {
 }
 
 void TaiXiuGameLayer::createBulletBar() {
-  historyBar = taixiu::pictureOrEmpty("taixiu_show_result.png");
+  historyBar = taixiu::spriteOrEmpty("taixiu_show_result.png");
   const engine::Size bar = historyBar->getContentSize();
   for (int i = 0; i < kHistoryDots; ++i) {
-    engine::Sprite* dot = taixiu::pictureOrEmpty("taixiu_node_red.png");
+    engine::Sprite* dot = taixiu::spriteOrEmpty("taixiu_node_red.png");
     const float w = dot->getContentSize().width;
     dot->setPosition(w / 2 + 15 + static_cast<float>(i) * (w - 2), bar.height / 2);
     dot->setVisible(false);

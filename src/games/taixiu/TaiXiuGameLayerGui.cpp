@@ -39,12 +39,12 @@ engine::Label* untintedLabel(const std::string& text, float size) {
 
 engine::Sprite* TaiXiuGameLayer::createHalfTable(int side) {
   const bool tai = side == TAI_XIU_PORT_TAI;
-  engine::Sprite* half = taixiu::pictureOrEmpty("taixiu_half_table.png");
+  engine::Sprite* half = taixiu::spriteOrEmpty("taixiu_half_table.png");
   half->setScale(GlobalConstant::ABSOLUTE_CONTENT_SCALE);
   const engine::Size size = half->getContentSize();
   const float x = (tai ? 0.6f : 0.4f) * size.width;
 
-  engine::Sprite* light = taixiu::pictureOrEmpty("rotate_light_yellow_small.png");
+  engine::Sprite* light = taixiu::spriteOrEmpty("rotate_light_yellow_small.png");
   light->setPosition(x, 0.53f * size.height);
   light->setVisible(false);
   half->addChild(light);
@@ -63,11 +63,11 @@ engine::Sprite* TaiXiuGameLayer::createHalfTable(int side) {
   range->setPosition(x, 0.38f * size.height);
   half->addChild(range);
 
-  engine::Sprite* button = taixiu::pictureOrEmpty(tai ? "btn_money_tai.png" : "btn_money_xiu.png");
+  engine::Sprite* button = taixiu::spriteOrEmpty(tai ? "btn_money_tai.png" : "btn_money_xiu.png");
   button->setPosition(x, 0.29f * size.height);
   half->addChild(button);
   const engine::Size buttonSize = button->getContentSize();
-  engine::Sprite* plus = taixiu::pictureOrEmpty("btn_plus_taixiu.png");
+  engine::Sprite* plus = taixiu::spriteOrEmpty("btn_plus_taixiu.png");
   plus->setPosition(0.85f * buttonSize.width, 0.55f * buttonSize.height);
   button->addChild(plus);
   engine::Label* myBet = untintedLabel("0", 24);
@@ -76,7 +76,7 @@ engine::Sprite* TaiXiuGameLayer::createHalfTable(int side) {
   myBet->setPosition(0.1f * buttonSize.width, 0.6f * buttonSize.height);
   button->addChild(myBet);
 
-  engine::Sprite* users = taixiu::pictureOrEmpty("taixiu_users.png");
+  engine::Sprite* users = taixiu::spriteOrEmpty("taixiu_users.png");
   const float usersX = (tai ? 0.35f : 0.65f) * size.width;
   users->setPosition(usersX, 0.53f * size.height);
   half->addChild(users);
@@ -115,7 +115,7 @@ bool TaiXiuGameLayer::createGui() {
   const engine::Size half = boxSize(xiuHalf);
   const float halfBottom = seam.y - half.height / 2;
 
-  dealer = taixiu::pictureOrEmpty("girl_dealer.png");
+  dealer = taixiu::spriteOrEmpty("girl_dealer.png");
   dealer->setPosition(seam.x, halfBottom + 0.87f * half.height);
   addChild(dealer);
 
@@ -123,7 +123,7 @@ bool TaiXiuGameLayer::createGui() {
   statusLabel->setPosition(seam.x, halfBottom + 0.17f * half.height);
   addChild(statusLabel);
 
-  closeButton = taixiu::pictureOrEmpty("taixiu_close.png");
+  closeButton = taixiu::spriteOrEmpty("taixiu_close.png");
   closeButton->setName(kCloseButtonName);
   closeButton->setPosition(seam.x + half.width, seam.y + half.height / 2);
   addChild(closeButton, 1);

@@ -34,7 +34,7 @@ bool TaiXiuIconSprite::init(TaiXiuGamePlay* record) {
   countDownLabel_->setPosition(0.5f * size.width, 0.6f * size.height);
   addChild(countDownLabel_, 1);
 
-  statusPlate_ = taixiu::pictureOrEmpty("taixiu_status.png");
+  statusPlate_ = taixiu::spriteOrEmpty("taixiu_status.png");
   statusPlate_->setPosition(0.5f * size.width, 1.13f * size.height);
   addChild(statusPlate_);
   const engine::Size plate = statusPlate_->getContentSize();
@@ -43,12 +43,12 @@ bool TaiXiuIconSprite::init(TaiXiuGamePlay* record) {
   statusLabel_->setPosition(0.5f * plate.width, 0.7f * plate.height);
   statusPlate_->addChild(statusLabel_);
 
-  dealer_ = taixiu::pictureOrEmpty("girl_dealer_small.png");
+  dealer_ = taixiu::spriteOrEmpty("girl_dealer_small.png");
   dealer_->setPosition(0.5f * size.width, 0.6f * size.height);
   dealer_->setScale(1.5f);
   addChild(dealer_);
 
-  badge_ = taixiu::pictureOrEmpty("text_xiu.png");
+  badge_ = taixiu::spriteOrEmpty("text_xiu.png");
   badge_->setPosition(0.5f * size.width, 0.6f * size.height);
   badge_->setVisible(false);
   addChild(badge_);

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "engine/Sprite.h"
+#include "games/cards/RoomNodes.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
 
 namespace taixiu {
 
-// The picture of that name, or an empty sprite (zero size) when the catalogue lacks it, so
-// a lost asset never leaves a null widget behind.
-inline engine::Sprite* pictureOrEmpty(const std::string& frameName) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-  return sprite ? sprite : engine::Sprite::create();
-}
+// The picture of that name, or an empty sprite when the catalogue lacks it, as in the rooms.
+using cards::spriteOrEmpty;
 
 // `record` while it is still the record GameBaseLayer holds for every screen, else null.
 // The widgets keep the record they were given between events; the log-out deletes it, so

@@ -35,12 +35,12 @@ bool TaiXiuPlayerInfoSprite::init(MONEY_TYPE moneyType) {
   const PublicUserProfile* me = GameBaseLayer::getPublicUserProfile();
   const engine::Size size = getContentSize();
 
-  engine::Sprite* frame = taixiu::pictureOrEmpty("avatar_frame.png");
+  engine::Sprite* frame = taixiu::spriteOrEmpty("avatar_frame.png");
   frame->setPosition(size.width / 2, 0.53f * size.height);
   addChild(frame);
   const engine::Size frameSize = frame->getContentSize();
 
-  avatar_ = taixiu::pictureOrEmpty(widgets::avatarPictureName(me ? me->getAvatarId() : 0));
+  avatar_ = taixiu::spriteOrEmpty(widgets::avatarPictureName(me ? me->getAvatarId() : 0));
   const engine::Size avatarSize = avatar_->getContentSize();
   if (avatarSize.width > 0 && avatarSize.height > 0)
     avatar_->setScale(frameSize.width / avatarSize.width, frameSize.height / avatarSize.height);
@@ -53,12 +53,12 @@ bool TaiXiuPlayerInfoSprite::init(MONEY_TYPE moneyType) {
   addChild(nameLabel_);
 
   // Centred on the widget's top edge, above the avatar.
-  vipMark_ = taixiu::pictureOrEmpty("icon_vip_user.png");
+  vipMark_ = taixiu::spriteOrEmpty("icon_vip_user.png");
   vipMark_->setPosition(size.width / 2, size.height);
   vipMark_->setVisible(me != nullptr && me->getVipLevel() > 0);
   addChild(vipMark_, 1);
 
-  ownerMark_ = taixiu::pictureOrEmpty("icon_room_owner.png");
+  ownerMark_ = taixiu::spriteOrEmpty("icon_room_owner.png");
   ownerMark_->setAnchorPoint(engine::Vec2(1.f, 0.f));
   ownerMark_->setPosition(frame->getPositionX() + frameSize.width / 2,
                           frame->getPositionY() - frameSize.height / 2);
@@ -70,7 +70,7 @@ bool TaiXiuPlayerInfoSprite::init(MONEY_TYPE moneyType) {
   addChild(moneyLabel_);
   updateMoneyInfo();
 
-  ring_ = engine::ProgressTimer::create(taixiu::pictureOrEmpty("avatar_progress.png"));
+  ring_ = engine::ProgressTimer::create(taixiu::spriteOrEmpty("avatar_progress.png"));
   ring_->setType(engine::ProgressTimer::Type::RADIAL);
   ring_->setMidpoint(engine::Vec2(0.5f, 0.5f));
   ring_->setColor(kRingColour);
