@@ -1,11 +1,13 @@
 // The Bầu Cua room's cost per event: a compressed board event of the betting phase with
 // nine players' chips on all six faces, from the JNI entry to the updated room (also as a
 // catch-up that places the chips anew), and one frame step while the payout moves the
-// chips. Targets: the board event under 200 µs, a payout frame under 100 µs.
+// chips. Targets: the board event under 200 µs, a payout frame under 100 µs. The floor is
+// parsing the same board text with bare jsoncpp: what the event costs above it is the room's.
 #include <benchmark/benchmark.h>
 #include <jni.h>
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
 #include "core/CommonFunction.h"
@@ -107,6 +109,20 @@ std::string board(int logicState, bool reconnect) {
          (reconnect ? "true" : "false") +
          R"(,"gameResults":[1,0,2,0,0,0],"gameHistory":[1,2,3,4,5,6],"listBettingInfos":[)" + stakes + "]}";
 }
+
+// The floor of the board event: jsoncpp alone parsing the unpacked board text.
+void BM_BareJsoncppParse_Board(benchmark::State& state) {
+  const std::string text = board(BauCua::LOGIC_BETTING, false);
+  Json::CharReaderBuilder builder;
+  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+  for (auto _ : state) {
+    Json::Value root;
+    std::string errors;
+    benchmark::DoNotOptimize(reader->parse(text.data(), text.data() + text.size(), &root, &errors));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_BareJsoncppParse_Board)->Unit(benchmark::kMicrosecond);
 
 // A board of the betting phase while nine players' chips lie on all six faces: the room
 // reads every stake and updates its phase, timers and history.

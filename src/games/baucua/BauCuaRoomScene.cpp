@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
@@ -378,39 +379,93 @@ void BauCuaRoomScene::updateBoard() {
   refreshHistory();
 }
 
+void BauCuaRoomScene::clearFace(BauCuaItemSprite* square) {
+  for (const auto& chip : square->getListAllMoneySprites()) chip->removeFromParent();
+  square->resetAllState();
+}
+
 void BauCuaRoomScene::removeAllChips() {
-  for (BauCuaItemSprite* square : listBauCuaItems) {
-    for (const auto& chip : square->getListAllMoneySprites()) chip->removeFromParent();
-    square->resetAllState();
-  }
+  for (BauCuaItemSprite* square : listBauCuaItems) clearFace(square);
+  catchUpFaces = {};
+}
+
+namespace {
+
+bool sameChips(const BauCuaItemSprite::Chips& a, const BauCuaItemSprite::Chips& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.get() == y.get(); });
+}
+
+}  // namespace
+
+bool BauCuaRoomScene::catchUpFaceKept(size_t face, const std::vector<CatchUpRun>& runs) const {
+  const CatchUpFace& last = catchUpFaces[face];
+  const BauCuaItemSprite* square = listBauCuaItems[face];
+  if (runs != last.runs || square->getLight()->isVisible()) return false;
+  if (square->getWinBadge() && square->getWinBadge()->isVisible()) return false;
+  if (square->getMyOrderPrice() != last.myStake || square->getTotalOrderPrice() != last.totalStake)
+    return false;
+  if (!sameChips(square->getListMyMoneySprites(), last.mine)) return false;
+  if (!sameChips(square->getListOtherMoneySprites(), last.others)) return false;
+  for (const auto& chips : {&last.mine, &last.others})
+    for (const auto& chip : *chips)
+      if (chip->getParent() != this) return false;
+  return true;
 }
 
 void BauCuaRoomScene::placeCatchUpStakes() {
-  // A catch-up lists every stake of the round: what the board showed before gives way to it.
-  removeAllChips();
+  // A catch-up lists every stake of the round: what a face showed before gives way to it.
+  // Catch-ups repeat while a round runs, so a face whose runs are those the last one laid,
+  // and which shows still just those chips, keeps them.
   const int64_t me = myPlayerId();
+  std::array<std::vector<CatchUpRun>, BAU_CUA_ITEM_COUNT> runs;
+  std::vector<std::pair<size_t, size_t>> order;  // (face, run) in the order the stakes come
   for (const BettingInfo* info : gamePlayLogic->getBettingInfos()) {
     const bool mine = me > 0 && info->getPlayerId() == static_cast<uint64_t>(me);
     for (const BettingPort* port : info->getListBettingPorts()) {
       if (!isBauCuaItem(port->getItemType())) continue;
-      BauCuaItemSprite* square = listBauCuaItems[static_cast<size_t>(port->getItemType())];
+      const size_t face = static_cast<size_t>(port->getItemType());
       for (const BettingPrice* run : port->getListBettingPrices()) {
         const PriceItem* item = roomCopy.getPriceItem(run->getPrice());
         if (!item) continue;
         ButtonPrice* button = buttonOfPrice(run->getPrice());
-        const int chips = std::min(run->getCounter(), MAX_CHIPS_PER_RUN);
-        for (int k = 0; k < chips; ++k) {
-          MoneySprite* chip = createChip(info->getPlayerId(), item, button ? button->getMoneySpriteId() : 0);
-          if (!chip) break;
-          chip->setPosition(convertToNodeSpace(square->getRandomMoneyWorldSpacePos()));
-          addChild(chip, Z_CHIPS);
-          if (mine)
-            square->increaseMyOrderPrice(chip);
-          else
-            square->increaseTotalOrderPrice(chip);
-        }
+        order.emplace_back(face, runs[face].size());
+        runs[face].push_back({info->getPlayerId(), item, button ? button->getMoneySpriteId() : 0,
+                              std::min(run->getCounter(), MAX_CHIPS_PER_RUN), mine});
       }
     }
+  }
+  std::array<bool, BAU_CUA_ITEM_COUNT> laid{};
+  for (size_t face = 0; face < laid.size(); ++face) {
+    laid[face] = !catchUpFaceKept(face, runs[face]);
+    if (laid[face]) clearFace(listBauCuaItems[face]);
+  }
+  // The chips are made in the order the stakes come; each face's labels are written once.
+  std::array<BauCuaItemSprite::Chips, BAU_CUA_ITEM_COUNT> mine, others;
+  for (const auto& [face, index] : order) {
+    if (!laid[face]) continue;
+    const CatchUpRun& run = runs[face][index];
+    BauCuaItemSprite* square = listBauCuaItems[face];
+    for (int k = 0; k < run.chips; ++k) {
+      MoneySprite* chip = createChip(run.playerId, run.item, run.imageId);
+      if (!chip) break;
+      chip->setPosition(convertToNodeSpace(square->getRandomMoneyWorldSpacePos()));
+      addChild(chip, Z_CHIPS);
+      (run.mine ? mine : others)[face].emplace_back(chip);
+    }
+  }
+  for (size_t face = 0; face < laid.size(); ++face) {
+    if (!laid[face]) continue;
+    BauCuaItemSprite* square = listBauCuaItems[face];
+    square->addMoneyToListMyMoneySprite(mine[face]);
+    square->addMoneyToListOtherMoneySprite(others[face]);
+    square->updateMoneyPrice();
+    CatchUpFace& last = catchUpFaces[face];
+    last.runs = std::move(runs[face]);
+    last.mine = std::move(mine[face]);
+    last.others = std::move(others[face]);
+    last.myStake = square->getMyOrderPrice();
+    last.totalStake = square->getTotalOrderPrice();
   }
 }
 

@@ -170,6 +170,7 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   void startTickSound();
   void placeCatchUpStakes();
   void removeAllChips();
+  void clearFace(BauCuaItemSprite* square);
   void dispatchTouch(engine::Node* node);
   bool readEcho(const char* text, IJsonSerializable& record);
   void updateBalances(uint64_t playerId, uint64_t zubo, uint64_t chip, engine::Node* start);
@@ -221,6 +222,29 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   // The round and phase whose bowl animation ran, so a repeated board does not replay it.
   uint32_t animatedGameId = 0;
   int animatedLogicState = -1;
+  // One run of equal chips a catch-up lays on a face.
+  struct CatchUpRun {
+    uint64_t playerId = 0;
+    const PriceItem* item = nullptr;
+    int imageId = 0;
+    int chips = 0;
+    bool mine = false;
+    bool operator==(const CatchUpRun& o) const {
+      return playerId == o.playerId && item == o.item && imageId == o.imageId && chips == o.chips &&
+             mine == o.mine;
+    }
+  };
+  // What the last catch-up left on a face: a catch-up that repeats the face's runs, while the
+  // face still shows just those chips and stakes, leaves the face as it is.
+  struct CatchUpFace {
+    std::vector<CatchUpRun> runs;
+    BauCuaItemSprite::Chips mine;
+    BauCuaItemSprite::Chips others;
+    uint64_t myStake = 0;
+    uint64_t totalStake = 0;
+  };
+  std::array<CatchUpFace, BAU_CUA_ITEM_COUNT> catchUpFaces;
+  bool catchUpFaceKept(size_t face, const std::vector<CatchUpRun>& runs) const;
 
   // ---- widgets (children of the room)
   std::vector<PlayerInfoSprite*> listBoardSeats;

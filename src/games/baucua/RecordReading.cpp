@@ -12,11 +12,12 @@ bool readIntArray(jsonread::Reader& reader, const char* key, std::vector<int>& o
   if (array == nullptr || !array->isArray()) return false;
   std::vector<int> read;
   read.reserve(array->size());
+  // One entry at a time through the reading rule, so that its conversion and its fault are
+  // the reader's own; the one holder serves every entry.
+  Json::Value holder(Json::objectValue);
+  Json::Value& slot = holder["entry"];
   for (const Json::Value& entry : *array) {
-    // One entry through the reading rule, so that its conversion and its fault are the
-    // reader's own.
-    Json::Value holder(Json::objectValue);
-    holder["entry"] = entry;
+    slot = entry;
     int value = 0;
     if (!jsonread::readKey(holder, "entry", value, 0)) return false;
     read.push_back(value);

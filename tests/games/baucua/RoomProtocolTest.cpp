@@ -2,6 +2,9 @@
 // player drive them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "engine/AudioEngine.h"
@@ -215,6 +218,55 @@ TEST_F(RoomProtocolTest, ACatchUpPlacesEveryStakeOnce) {
   EXPECT_EQ(room->getBauCuaItem(2)->getMyOrderPrice(), 100u);
   EXPECT_EQ(room->getBauCuaItem(2)->getTotalOrderPrice(), 200u);
   EXPECT_EQ(room->getBauCuaItem(2)->getListAllMoneySprites().size(), 3u);
+}
+
+TEST_F(RoomProtocolTest, ARepeatedCatchUpLaysAnewOnlyTheFacesWhoseStakesOrChipsChanged) {
+  openRoom();
+  seatPlayers();
+  BoardSpec board = bettingBoard();
+  board.reconnect = true;
+  board.stakes = {{kMe, {{2, {{50, 2}}}}}, {22, {{2, {{100, 1}}}, {3, {{10, 2}}}}}};
+  sendBoard(board);
+  const BauCuaItemSprite::Chips face2 = room->getBauCuaItem(2)->getListAllMoneySprites();
+  const BauCuaItemSprite::Chips face3 = room->getBauCuaItem(3)->getListAllMoneySprites();
+  auto sameSprites = [](const BauCuaItemSprite::Chips& a, const BauCuaItemSprite::Chips& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.get() == y.get(); });
+  };
+  auto chipsInRoom = [this] {
+    size_t chips = 0;
+    for (const auto& child : room->getChildren())
+      if (std::string(child->typeName()) == "MoneySprite") ++chips;
+    return chips;
+  };
+
+  board.stakes[1].ports[1].second = {{10, 3}};  // one more chip of 22 on face 3
+  sendBoard(board);
+  EXPECT_TRUE(sameSprites(room->getBauCuaItem(2)->getListAllMoneySprites(), face2));
+  EXPECT_FALSE(sameSprites(room->getBauCuaItem(3)->getListAllMoneySprites(), face3));
+  EXPECT_EQ(room->getBauCuaItem(3)->getListOtherMoneySprites().size(), 3u);
+  EXPECT_EQ(room->getBauCuaItem(3)->getTotalOrderPrice(), 30u);
+  EXPECT_EQ(room->getBauCuaItem(3)->getTotalLabel()->getString(), "30");
+  EXPECT_EQ(chipsInRoom(), 6u);
+
+  // A chip that came between two catch-ups gives way to the next one's stakes.
+  send(103, R"({"i":1,"m":100,"p":2,"playerId":23,"curChip":900})");
+  EXPECT_EQ(room->getBauCuaItem(2)->getTotalOrderPrice(), 300u);
+  sendBoard(board);
+  EXPECT_FALSE(sameSprites(room->getBauCuaItem(2)->getListAllMoneySprites(), face2));
+  EXPECT_EQ(room->getBauCuaItem(2)->getListAllMoneySprites().size(), 3u);
+  EXPECT_EQ(room->getBauCuaItem(2)->getMyOrderPrice(), 100u);
+  EXPECT_EQ(room->getBauCuaItem(2)->getTotalOrderPrice(), 200u);
+  EXPECT_EQ(room->getBauCuaItem(2)->getMyPriceLabel()->getString(), "100");
+  EXPECT_EQ(chipsInRoom(), 6u);
+
+  // A face the stakes no longer name is emptied.
+  board.stakes.pop_back();
+  sendBoard(board);
+  EXPECT_TRUE(room->getBauCuaItem(3)->getListAllMoneySprites().empty());
+  EXPECT_EQ(room->getBauCuaItem(3)->getTotalLabel()->getString(), "0");
+  EXPECT_EQ(room->getBauCuaItem(2)->getTotalOrderPrice(), 100u);
+  EXPECT_EQ(chipsInRoom(), 2u);
 }
 
 // ---- seats
