@@ -35,7 +35,7 @@ class StandInScreen : public GameBaseLayer {
   const char* typeName() const override { return "StandInScreen"; }
 };
 
-Json::Value roomJson(const RoomSpec& room) {
+Json::Value roomJson(const TestRoom& room) {
   Json::Value json(Json::objectValue);
   json["zuboPlayerName"] = room.banker;
   json["zuboMoney"] = static_cast<Json::UInt64>(room.bankerMoney);
@@ -75,17 +75,17 @@ const char* const kSettings = R"({"listGames":[
    "vipTab":{"tabName":"VIP","status":1},"basicTab":{"tabName":"Thường","status":1}}],
   "eventEnable":true,"cashOutEnable":false,"helpUrl":"http://help","sharePhotoUrl":"http://photo","appId":"app.id"})";
 
-std::string roomStates(const std::vector<RoomSpec>& rooms, int defaultRoomTab) {
+std::string roomStates(const std::vector<TestRoom>& rooms, int defaultRoomTab) {
   Json::Value root(Json::objectValue);
   root["gameType"] = 8;
   root["defaultRoomTab"] = defaultRoomTab;
   Json::Value list(Json::arrayValue);
-  for (const RoomSpec& room : rooms) list.append(roomJson(room));
+  for (const TestRoom& room : rooms) list.append(roomJson(room));
   root["listRoomInfos"] = list;
   return jsonread::writeStyled(root);
 }
 
-std::string roomChange(const RoomSpec& room) {
+std::string roomChange(const TestRoom& room) {
   return jsonread::writeStyled(roomJson(room));
 }
 
@@ -127,7 +127,7 @@ void BauCuaLobbyTest::TearDown() {
   GlobalConstant::curGameLayer = nullptr;
 }
 
-BauCuaLobbyScene* BauCuaLobbyTest::openLobby(const std::vector<RoomSpec>& rooms, uint64_t chips,
+BauCuaLobbyScene* BauCuaLobbyTest::openLobby(const std::vector<TestRoom>& rooms, uint64_t chips,
                                              uint64_t zubo, const std::string& settings) {
   harness.runScene(StandInScreen::createScene());
   harness.step();

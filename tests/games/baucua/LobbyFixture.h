@@ -20,7 +20,7 @@ namespace BauCua {
 namespace lobbytest {
 
 // One banker room of a room-states event.
-struct RoomSpec {
+struct TestRoom {
   int id = 1;
   int moneyType = 0;
   int price = 100;
@@ -34,9 +34,9 @@ struct RoomSpec {
   bool withRoomConfig = true;
 };
 // "defaultRoomTab" 1 makes the basic tab the default one, 0 the VIP tab.
-std::string roomStates(const std::vector<RoomSpec>& rooms, int defaultRoomTab = 1);
+std::string roomStates(const std::vector<TestRoom>& rooms, int defaultRoomTab = 1);
 // The text of event 101 for one room.
-std::string roomChange(const RoomSpec& room);
+std::string roomChange(const TestRoom& room);
 
 // Bầu Cua with an open VIP tab and an open basic tab.
 extern const char* const kSettings;
@@ -50,7 +50,7 @@ class BauCuaLobbyTest : public ::testing::Test {
   void TearDown() override;
 
   // Holds the log-in state and lets a room-states event open the lobby.
-  BauCuaLobbyScene* openLobby(const std::vector<RoomSpec>& rooms, uint64_t chips = 5000, uint64_t zubo = 300,
+  BauCuaLobbyScene* openLobby(const std::vector<TestRoom>& rooms, uint64_t chips = 5000, uint64_t zubo = 300,
                               const std::string& settings = kSettings);
   BauCuaLobbyScene* lobby() const;
   void send(int eventId, const std::string& text);

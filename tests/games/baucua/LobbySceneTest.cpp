@@ -31,8 +31,8 @@ Json::Value parsed(const std::string& text) {
   return value;
 }
 
-RoomSpec room(int id, int moneyType, int price, int minRequire, const std::string& name = "") {
-  RoomSpec spec;
+TestRoom room(int id, int moneyType, int price, int minRequire, const std::string& name = "") {
+  TestRoom spec;
   spec.id = id;
   spec.moneyType = moneyType;
   spec.price = price;
@@ -41,7 +41,7 @@ RoomSpec room(int id, int moneyType, int price, int minRequire, const std::strin
   return spec;
 }
 
-RoomSpec withBanker(RoomSpec spec, const std::string& banker, uint64_t money, int avatar, int active) {
+TestRoom withBanker(TestRoom spec, const std::string& banker, uint64_t money, int avatar, int active) {
   spec.banker = banker;
   spec.bankerMoney = money;
   spec.avatarId = avatar;
@@ -51,8 +51,8 @@ RoomSpec withBanker(RoomSpec spec, const std::string& banker, uint64_t money, in
 
 // Three VIP rooms and two chip rooms mixed in list order, a room of another currency and
 // one without a room type.
-std::vector<RoomSpec> mixedRooms() {
-  RoomSpec noType = room(99, 0, 1, 1);
+std::vector<TestRoom> mixedRooms() {
+  TestRoom noType = room(99, 0, 1, 1);
   noType.withRoomConfig = false;
   return {room(11, 1, 1000, 10000, "1K"),
           room(1, 0, 100, 1000),
@@ -130,7 +130,7 @@ TEST_F(BauCuaLobbyTest, TheRoomStatesCanMakeTheVipTabTheOneShownFirst) {
 }
 
 TEST_F(BauCuaLobbyTest, TheRowsScrollBetweenPlayNowAndTheTitleBesideTheTaiXiuIconsMargin) {
-  std::vector<RoomSpec> rooms;
+  std::vector<TestRoom> rooms;
   for (int i = 0; i < 6; ++i) rooms.push_back(room(i + 1, 0, 100 * (i + 1), 1000));
   BauCuaLobbyScene* lobby = openLobby(rooms);
   engine::ui::ScrollView* view = lobby->getBasicScrollView();
@@ -165,7 +165,7 @@ TEST_F(BauCuaLobbyTest, TheRowsScrollBetweenPlayNowAndTheTitleBesideTheTaiXiuIco
 }
 
 TEST_F(BauCuaLobbyTest, ARoomButtonShowsItsBankerOrAsksForOne) {
-  RoomSpec long20 = withBanker(room(1, 0, 100, 1000, "Phòng 100"), "NguoiChoiBauCua12345", 1500000, 4, 3);
+  TestRoom long20 = withBanker(room(1, 0, 100, 1000, "Phòng 100"), "NguoiChoiBauCua12345", 1500000, 4, 3);
   BauCuaLobbyScene* lobby = openLobby({long20, room(2, 0, 500, 5000)});
   const BauCuaRoomButton* banked = lobby->getBasicRoomButtons()[0];
   const BauCuaRoomButton* empty = lobby->getBasicRoomButtons()[1];
@@ -291,7 +291,7 @@ TEST_F(BauCuaLobbyTest, NotEnoughMoneysYesOpensTheShopOfBauCua) {
 
 TEST_F(BauCuaLobbyTest, PlayNowMatchesByTheCheapestRoomOfTheSelectedTab) {
   // Rooms priced 500, 100 and 100: the first room of 100 decides the balance test.
-  const std::vector<RoomSpec> rooms = {room(1, 0, 500, 100), room(2, 0, 100, 3000), room(3, 0, 100, 100),
+  const std::vector<TestRoom> rooms = {room(1, 0, 500, 100), room(2, 0, 100, 3000), room(3, 0, 100, 100),
                                        room(11, 1, 2000, 100), room(12, 1, 1000, 500)};
   struct Case {
     bool vip;
@@ -334,10 +334,10 @@ TEST_F(BauCuaLobbyTest, PlayNowOnATabWithoutRoomsAsksForNothing) {
 }
 
 TEST_F(BauCuaLobbyTest, EventOneHundredOneChangesTheButtonOfThatRoomOnly) {
-  RoomSpec first = room(1, 0, 100, 1000);
-  RoomSpec second = room(2, 0, 500, 5000);
+  TestRoom first = room(1, 0, 100, 1000);
+  TestRoom second = room(2, 0, 500, 5000);
   BauCuaLobbyScene* lobby = openLobby({first, second, room(1, 1, 100, 1000)});
-  RoomSpec changed = withBanker(first, "Nhà cái", 250000, 6, 5);
+  TestRoom changed = withBanker(first, "Nhà cái", 250000, 6, 5);
   // Only the banker and the players change; the rest of the room stays as held.
   changed.maxPlayer = 4;
   changed.price = 99999;
@@ -376,11 +376,11 @@ TEST_F(BauCuaLobbyTest, EventOneHundredOneChangesTheButtonOfThatRoomOnly) {
 
 TEST_F(BauCuaLobbyTest, EventOneHundredOneForARoomNotHeldChangesNothing) {
   BauCuaLobbyScene* lobby = openLobby({room(1, 0, 100, 1000)});
-  RoomSpec unknown = withBanker(room(5, 0, 100, 1000), "Ai đó", 1000, 2, 1);
-  RoomSpec noType = withBanker(room(1, 0, 100, 1000), "Ai đó", 1000, 2, 1);
+  TestRoom unknown = withBanker(room(5, 0, 100, 1000), "Ai đó", 1000, 2, 1);
+  TestRoom noType = withBanker(room(1, 0, 100, 1000), "Ai đó", 1000, 2, 1);
   noType.withRoomConfig = false;
-  RoomSpec otherCurrency = withBanker(room(1, 1, 100, 1000), "Ai đó", 1000, 2, 1);
-  for (const RoomSpec& spec : {unknown, noType, otherCurrency}) {
+  TestRoom otherCurrency = withBanker(room(1, 1, 100, 1000), "Ai đó", 1000, 2, 1);
+  for (const TestRoom& spec : {unknown, noType, otherCurrency}) {
     send(GAME_EVENT_CHANGE_GAME_ROOM_INFO, roomChange(spec));
     EXPECT_TRUE(label(lobby->getBasicRoomButtons()[0], 3)->isVisible()) << spec.id;
     EXPECT_EQ(getBauCuaRoomInfo(0, 1)->getZuboPlayerName(), "") << spec.id;
