@@ -8,17 +8,18 @@
 // deals, runs the announcement, keeps the turn, judges every play and settles the money.
 //
 // What every card room repeats (header, chat, exit registration, start widgets, seat binding,
-// the cards on the table, the deal, the touches) is the skeleton member; the room keeps Sâm's
-// rules, board handling, buttons and layout.
+// the cards on the table, the deal, the touches) is the skeleton member; what the shedding
+// games repeat (the board flow, the buttons, the touches' dispatch, the deal, the throws and
+// the results) is the shedding member, with Sâm's differences as its hooks (SamRoomHooks);
+// the room keeps Sâm's layout of the seats.
 //
-// Sources: SamRoomScene.cpp (entry, events, state machine, commands, touches),
-// SamRoomSceneGui.cpp (layout of the table), SamRoomSceneEffects.cpp (deal, throws, effects,
-// money labels and results).
+// Sources: SamRoomScene.cpp (entry, events, the announcement and Sâm's buttons),
+// SamRoomSceneGui.cpp (layout of the seats), SamRoomSceneEffects.cpp (special sets, card
+// backs and money labels); the shared flow is games/cards/SheddingRoom.h.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -30,6 +31,7 @@
 #include "games/sam/CardManager.h"
 #include "games/sam/OpenCardNode.h"
 #include "games/sam/PrivateCardManager.h"
+#include "games/sam/SamRoomHooks.h"
 
 class PlayerManager;
 
@@ -42,9 +44,9 @@ class SamHiddenCardSprite;
 class SamRoomScene : public GameBaseLayer, public ChatDelegate {
  public:
   static constexpr int Z_CHAT_PANEL = 5;
-  static constexpr int Z_RESULT_LAYER = 10;
-  static constexpr int Z_PROFILE = 9;
-  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+  static constexpr int Z_RESULT_LAYER = cards::SheddingLayers::Z_RESULT_LAYER;
+  static constexpr int Z_PROFILE = cards::SheddingLayers::Z_PROFILE;
+  static constexpr int TAG_MONEY_LABEL = cards::SheddingLayers::TAG_MONEY_LABEL;  // + seat index
   static constexpr const char* COMMAND_PREFIX = "sam.";
   static constexpr const char* PING_COMMAND = "sam.ping";
 
@@ -71,14 +73,8 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   void onFinishEditChatMessage(const char* text) override;
 
   // ---- buttons
-  void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
-  void buttonReOrderClicked();
   void buttonPlayClicked();
   void buttonIgnoreClicked();
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
-  void buttonPrivateCardClicked(int slotIndex);
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
 
@@ -87,21 +83,25 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   PlayerManager* getPlayerManager() const { return playerManager; }
   CardManager* getCardManager() const { return cardManager; }
   PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
-  PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
-  SamHiddenCardSprite* getHiddenCardSprite(int seat) const { return cardBacks.at(static_cast<size_t>(seat)); }
-  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
-    return openCardRows.at(static_cast<size_t>(seat));
+  PlayerInfoSprite* getPlayerInfoSprite(int seat) const {
+    return shedding.seatWidgets.at(static_cast<size_t>(seat));
   }
-  OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
+  SamHiddenCardSprite* getHiddenCardSprite(int seat) const {
+    return shedding.cardBacks.at(static_cast<size_t>(seat));
+  }
+  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
+    return shedding.openCardRows.at(static_cast<size_t>(seat));
+  }
+  OpenCardNode* getHandSlot(int index) const { return shedding.handSlots.at(static_cast<size_t>(index)); }
   engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
   engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
-  engine::Sprite* getReorderButton() const { return reorderButton; }
-  SamButtonSprite* getPassButton() const { return passButton; }
-  SamButtonSprite* getPlayButton() const { return playButton; }
+  engine::Sprite* getReorderButton() const { return shedding.reorderButton; }
+  SamButtonSprite* getPassButton() const { return shedding.passButton; }
+  SamButtonSprite* getPlayButton() const { return shedding.playButton; }
   engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
   engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
   engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
-  engine::Sprite* getDeck() const { return deck; }
+  engine::Sprite* getDeck() const { return shedding.deck; }
   engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
   const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
     return skeleton.table.getCurrentRound();
@@ -132,56 +132,18 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   void onExit() override;
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
-  // The room's touch call-backs: through the card rooms' touch list.
-  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
  private:
   // ---- entry and layout (SamRoomSceneGui.cpp)
   static void setCardMetrics();
   void createGUI();
   void createListPlayerOnBoard();
-  void createCardSet();
-  void createHand();
   void createTouchListener();
 
   // ---- the state machine (SamRoomScene.cpp)
   int64_t myPlayerId() const;
   void updateDisplayBoardGameData();
-  void updateReconnectState();
-  void updateButtonState();
-  void representAnotherPlayerAction(int seat);
-  void representMyAction();
-  void updatePlayerProgress();
   void refreshMoney();
-  void hidePlayButtons();
-  void hideActionButtons();
-  void sendPlayCard(int action, int setType, const CardList* cards);
-  void scheduleGameResult(float delay);
-  void processShowGameResult();
-  void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
-
-  // ---- animations (SamRoomSceneEffects.cpp)
-  void playDeliveringInitCardEffect();
-  void finishDeliveringInitCardEffect();
-  void playOpenPrivateCardEffect(int index);
-  void finishOpenPrivateCardEffect();
-  void finishDealWithoutLocalSeat();
-  void throwMyCard(const CardList& cards);
-  void throwAnotherCard(int seat, const CardList& cards);
-  void finishMoveThrowMyCardEffect();
-  void finishMoveThrowAnotherCardEffect(int seat);
-  void rePresentLastestPlayingCards(const CardList& cards);
-  void grayAllThrowCardInRound();
-  void hiddenAllThrowCardInPreviousRound();
-  void checkAndDisplaySpecialCard(const PlayerCard* seat, const CardList& cards, const engine::Vec2& point);
-  void displayMoneyChange(int seat, float delay);
-  void updateButtonStateForFinishGame();
-  void resetAllPlayerInfoSprite();
-  void finishActionProgressTimer();
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
@@ -191,17 +153,8 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   bool started = false;
   // A seat's instant win is thrown once per board (its landing refreshes the seats again).
   std::vector<bool> instantWinThrown;
-
-  // ---- widgets (children of the room)
-  std::vector<PlayerInfoSprite*> seatWidgets;
-  std::vector<SamHiddenCardSprite*> cardBacks;
-  std::vector<std::vector<OpenCardNode*>> openCardRows;
-  std::vector<OpenCardNode*> handSlots;
-  std::vector<engine::Node*> registeredButtons;
-  engine::Sprite* reorderButton = nullptr;
-  SamButtonSprite* passButton = nullptr;
-  SamButtonSprite* playButton = nullptr;
-  engine::Sprite* deck = nullptr;
+  // The shedding flow and the widgets it drives.
+  SamRoomHooks::Flow shedding{this, skeleton, started, instantWinThrown};
 };
 
 }  // namespace Sam

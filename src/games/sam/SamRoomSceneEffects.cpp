@@ -1,192 +1,12 @@
-// The animations of the Sâm table: the deal, the flight of played cards, the tricks on the
-// table, the special-set effects and the money-change labels.
-#include <algorithm>
-
-#include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
-#include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "framework/widgets/EffectSprite.h"
-#include "games/cards/PlayedCards.h"
+// What the Sâm table shows differently from Tiến Lên's: the special sets of a play (with the
+// thối hai effect and its sound), the one-card alert cleared by a new game and the money
+// labels of five seats.
 #include "games/sam/CommonConstant.h"
-#include "games/sam/PlayerInfoSprite.h"
 #include "games/sam/SamButtonSprite.h"
+#include "games/sam/SamRoomHooks.h"
 #include "games/sam/SamRoomScene.h"
-#include "model/PlayerInfo.h"
-#include "model/PlayerManager.h"
-#include "model/PublicUserProfile.h"
 
 namespace Sam {
-
-using cards::cardPictureName;
-
-namespace {
-
-constexpr float kThrowStep = 0.05f;
-
-float widthScale(const engine::Node* node, float width) {
-  const float own = node->getContentSize().width;
-  return own > 0 ? width / own : 1.f;
-}
-
-float flightTime(const Card* card) {
-  return std::max(0.f, card->getMovingTime());
-}
-
-engine::Vec2 effectPoint(const engine::Vec2& centre) {
-  return engine::Vec2(centre.x, centre.y + CommonConstant::HIDDEN_CARD_SIZE.height / 2);
-}
-
-}  // namespace
-
-// ---- the deal
-
-void SamRoomScene::playDeliveringInitCardEffect() {
-  const int active = cardManager->getTotalActiveUsers();
-  int seat = cardManager->getTurnIndex();
-  if (seat < 0 || !cardManager->getPlayCard(seat)->isActiveUser()) seat = cardManager->getFirstPlayerIndex();
-  if (active <= 0 || seat < 0) {
-    // No seat to deal to: the hand is shown at once.
-    skeleton.deal.stop();
-    privateCardManager->clearNewStateForAllCards();
-    privateCardManager->reloadAllPrivateCards();
-    finishOpenPrivateCardEffect();
-    return;
-  }
-  cards::DealPlan plan;
-  plan.cardsPerSeat = CommonConstant::MAX_PLAY_CARD;
-  plan.activeSeats = active;
-  plan.firstSeat = seat;
-  plan.nextSeat = [this](int from) { return cardManager->getNextTurnIndex(from); };
-  plan.deck = deck->getPosition();
-  plan.cardWidth = CommonConstant::HIDDEN_CARD_SIZE.width;
-  plan.badges.assign(cardBacks.begin(), cardBacks.end());
-  for (int j = 0; j < privateCardManager->getSlotCount() && static_cast<size_t>(j) < handSlots.size(); ++j) {
-    if (!privateCardManager->getOpenCardNodeByIndex(j)) break;
-    plan.handSlots.push_back(handSlots[static_cast<size_t>(j)]->getPosition());
-  }
-  plan.handWidth = CommonConstant::OPEN_CARD_SIZE.width;
-  const PlayerCard* mine = cardManager->getMyPlayCard();
-  const bool localActive = mine && mine->isActiveUser();
-  deck->setVisible(true);
-  skeleton.deal.start(plan, [this, localActive] {
-    if (localActive)
-      finishDeliveringInitCardEffect();
-    else
-      finishDealWithoutLocalSeat();
-  });
-}
-
-void SamRoomScene::finishDealWithoutLocalSeat() {
-  skeleton.deal.stopSound();
-  deck->setVisible(false);
-  skeleton.deal.finish();
-}
-
-void SamRoomScene::finishDeliveringInitCardEffect() {
-  engine::log("SamRoomScene::finishDeliveringInitCardEffect");
-  skeleton.deal.stopSound();
-  deck->setVisible(false);
-  std::vector<engine::Vec2> slots;
-  for (OpenCardNode* slot : handSlots) slots.push_back(slot->getPosition());
-  skeleton.deal.openHand(
-      slots, [this](int index) { playOpenPrivateCardEffect(index); },
-      [this] { finishOpenPrivateCardEffect(); });
-}
-
-void SamRoomScene::playOpenPrivateCardEffect(int index) {
-  if (index < privateCardManager->getSlotCount()) privateCardManager->showPrivateCard(index);
-  GameUtils::playSoundEffect(SFX_SHOWDOWN_CARD);
-}
-
-void SamRoomScene::finishOpenPrivateCardEffect() {
-  engine::log("SamRoomScene::finishOpenPrivateCardEffect");
-  if (cardManager->isMyTurnAndNotTimeOut()) {
-    playButton->setVisible(true);
-    passButton->setVisible(true);
-    passButton->setColor(engine::Color3B(128, 128, 128));
-  }
-  reorderButton->setVisible(true);
-  privateCardManager->reOrderCard();
-  skeleton.deal.finish();
-  updatePlayerProgress();
-}
-
-// ---- cards on the table
-
-void SamRoomScene::hiddenAllThrowCardInPreviousRound() {
-  skeleton.table.turnPreviousDown();
-}
-
-void SamRoomScene::grayAllThrowCardInRound() {
-  skeleton.table.closeRound();
-}
-
-void SamRoomScene::throwMyCard(const CardList& cards) {
-  skeleton.table.prepareForThrow();
-  skeleton.table.beginLocalThrow();
-  const engine::Vec2 centre = cards::TableCards::randomCentre();
-  // Only cards that still have a slot fly; the completion follows the last of them.
-  std::vector<cards::TableCards::Flight> flights;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    const int slot = privateCardManager->getOpenCardNode(cards[i]->getCardId());
-    if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
-    flights.push_back({cardPictureName(cards[i]),
-                       handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
-                       CommonConstant::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
-    privateCardManager->throwCard(cards[i]->getCardId());
-  }
-  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
-                          [this] { finishMoveThrowMyCardEffect(); });
-  checkAndDisplaySpecialCard(cardManager->getMyPlayCard(), cards, effectPoint(centre));
-}
-
-void SamRoomScene::finishMoveThrowMyCardEffect() {
-  skeleton.table.endLocalThrow();
-  if (cardManager->isEndGame()) {
-    scheduleGameResult(0.5f);
-    return;
-  }
-  privateCardManager->reloadAllPrivateCards();
-  updatePlayerProgress();
-}
-
-void SamRoomScene::throwAnotherCard(int seat, const CardList& cards) {
-  if (seat <= 0 || static_cast<size_t>(seat) >= cardBacks.size()) return;
-  skeleton.table.prepareForThrow();
-  const engine::Vec2 centre = cards::TableCards::randomCentre();
-  const engine::Vec2 start = cardBacks[static_cast<size_t>(seat)]->getPosition();
-  std::vector<cards::TableCards::Flight> flights;
-  float lastEnd = 0;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    flights.push_back({cardPictureName(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
-    lastEnd = static_cast<float>(i) * kThrowStep + flightTime(cards[i]);
-  }
-  // At the end of the game the results follow the last card's landing.
-  if (cardManager->isEndGame()) scheduleGameResult(lastEnd);
-  skeleton.table.throwRow(flights, cards.size(), centre, CommonConstant::HIDDEN_CARD_SIZE.width, kThrowStep,
-                          [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
-  checkAndDisplaySpecialCard(cardManager->getPlayCard(seat), cards, effectPoint(centre));
-}
-
-void SamRoomScene::finishMoveThrowAnotherCardEffect(int seat) {
-  if (cardManager->isEndGame()) {
-    cardBacks[static_cast<size_t>(seat)]->setVisible(false);
-    return;
-  }
-  updatePlayerProgress();
-}
-
-void SamRoomScene::rePresentLastestPlayingCards(const CardList& cards) {
-  const engine::Vec2 centre = cards::TableCards::randomCentre();
-  const float w = CommonConstant::HIDDEN_CARD_SIZE.width;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    engine::Sprite* sprite = skeleton.table.lay(cardPictureName(cards[i]),
-                                                cards::TableCards::rowPosition(centre, i, cards.size(), w));
-    sprite->setScale(widthScale(sprite, w));
-  }
-}
 
 int SamRoomScene::getSpecialCardGroupEffect(const PlayerCard* seat, const CardList& cards) {
   const CARD_SET_TYPE type = SamRules::getCardSetType(cards);
@@ -198,55 +18,23 @@ int SamRoomScene::getSpecialCardGroupEffect(const PlayerCard* seat, const CardLi
   return -1;
 }
 
-void SamRoomScene::checkAndDisplaySpecialCard(const PlayerCard* seat, const CardList& cards,
-                                              const engine::Vec2& point) {
-  const int effect = getSpecialCardGroupEffect(seat, cards);
-  if (effect < 0) return;
-  if (effect == EFFECT_THOIHAI) GameUtils::playSoundEffect(SFX_MOM);
-  EffectSprite* sprite = EffectSprite::create(static_cast<EFFECT_TYPE>(effect), false);
-  if (!sprite) return;
-  sprite->setScale(0.7f);
-  sprite->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-  sprite->setPosition(point);
-  sprite->setCascadeOpacityEnabled(true);
-  sprite->setOpacity(0);
-  addChild(sprite, 1);
-  sprite->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::DelayTime::create(2.f),
-                                             engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
+int SamRoomHooks::specialEffect(const Seat* seat, const CardList& cards) {
+  return SamRoomScene::getSpecialCardGroupEffect(seat, cards);
 }
 
-// ---- money labels
+int SamRoomHooks::specialEffectSound(int effect) {
+  return effect == EFFECT_THOIHAI ? SFX_MOM : -1;
+}
 
-void SamRoomScene::displayMoneyChange(int seat, float delay) {
-  const PlayerCard* record = cardManager->getPlayCard(seat);
-  if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
-  if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
-  if (seat == 0) {
-    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-    PublicUserProfile* profile = getPublicUserProfile();
-    if (mine >= 0 && profile) {
-      PublicUserProfile* shown = playerManager->getListPlayers()[static_cast<size_t>(mine)]->getUserProfile();
-      if (shown) {
-        profile->setCurrentMoney(MONEY_TYPE_ZUBO, shown->getTotalZubo());
-        profile->setCurrentMoney(MONEY_TYPE_CHIP, shown->getTotalChip());
-      }
-    }
-    updateMyMoneyForTaiXiuGame();
-  }
-  const engine::Size win = engine::Director::getInstance()->getWinSize();
-  const float a = CommonConstant::OPEN_CARD_SIZE.height / 2;
-  const engine::Vec2 start = seat == 0 ? engine::Vec2(0.5f * win.width, 0.1215f * win.height)
-                                       : cardBacks[static_cast<size_t>(seat)]->getPosition();
+void SamRoomHooks::clearCardBack(CardBack& back) {
+  back.resetAllState();
+}
+
+cards::LabelMove SamRoomHooks::moneyMove(int seat, float halfCard) {
   // Seat 2 (top right) sinks; seat 3 (top left) rises by half a card less half the label.
-  float fixed = a, labelFactor = 1.f;
-  if (seat == 2) {
-    fixed = -a;
-    labelFactor = -1.f;
-  } else if (seat == 3) {
-    labelFactor = -1.f;
-  }
-  skeleton.table.showMoneyChangeBy(TAG_MONEY_LABEL + seat, record->getMoneyAdd(), start, fixed, labelFactor,
-                                   delay);
+  if (seat == 2) return {-halfCard, -1.f};
+  if (seat == 3) return {halfCard, -1.f};
+  return {halfCard, 1.f};
 }
 
 }  // namespace Sam

@@ -6,17 +6,18 @@
 // server deals, keeps the turn, judges every play and settles the money.
 //
 // What every card room repeats (header, chat, exit registration, start widgets, seat
-// binding, the cards on the table, the deal, the touches) is the skeleton member; the room
-// keeps Tiến Lên's rules, board handling, buttons and layout.
+// binding, the cards on the table, the deal, the touches) is the skeleton member; what the
+// shedding games repeat (the board flow, the buttons, the touches' dispatch, the deal, the
+// throws and the results) is the shedding member, with Tiến Lên's differences as its hooks
+// (TLMNRoomHooks); the room keeps Tiến Lên's layout of the seats.
 //
-// Sources: TLMNRoomScene.cpp (entry, events, state machine, commands, touches),
-// TLMNRoomSceneGui.cpp (layout of the table), TLMNRoomSceneEffects.cpp (deal, throws,
-// effects, money labels and results).
+// Sources: TLMNRoomScene.cpp (entry, events, the chop out of turn and Tiến Lên's buttons),
+// TLMNRoomSceneGui.cpp (layout of the seats), TLMNRoomSceneEffects.cpp (special sets); the
+// shared flow is games/cards/SheddingRoom.h.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -28,6 +29,7 @@
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PrivateCardManager.h"
+#include "games/tienlen/TLMNRoomHooks.h"
 
 class PlayerManager;
 
@@ -40,9 +42,9 @@ class TLMNHiddenCardSprite;
 class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
  public:
   static constexpr int Z_CHAT_PANEL = 5;
-  static constexpr int Z_RESULT_LAYER = 10;
-  static constexpr int Z_PROFILE = 9;
-  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+  static constexpr int Z_RESULT_LAYER = cards::SheddingLayers::Z_RESULT_LAYER;
+  static constexpr int Z_PROFILE = cards::SheddingLayers::Z_PROFILE;
+  static constexpr int TAG_MONEY_LABEL = cards::SheddingLayers::TAG_MONEY_LABEL;  // + seat index
   static constexpr const char* COMMAND_PREFIX = "tlmn.";
   static constexpr const char* PING_COMMAND = "tlmn.ping";
 
@@ -69,14 +71,8 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void onFinishEditChatMessage(const char* text) override;
 
   // ---- buttons
-  void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
-  void buttonReOrderClicked();
   void buttonPlayClicked();
   void buttonIgnoreClicked();
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
-  void buttonPrivateCardClicked(int slotIndex);
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
 
@@ -85,23 +81,25 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   PlayerManager* getPlayerManager() const { return playerManager; }
   CardManager* getCardManager() const { return cardManager; }
   PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
-  PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
+  PlayerInfoSprite* getPlayerInfoSprite(int seat) const {
+    return shedding.seatWidgets.at(static_cast<size_t>(seat));
+  }
   TLMNHiddenCardSprite* getHiddenCardSprite(int seat) const {
-    return cardBacks.at(static_cast<size_t>(seat));
+    return shedding.cardBacks.at(static_cast<size_t>(seat));
   }
   const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
-    return openCardRows.at(static_cast<size_t>(seat));
+    return shedding.openCardRows.at(static_cast<size_t>(seat));
   }
-  OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
+  OpenCardNode* getHandSlot(int index) const { return shedding.handSlots.at(static_cast<size_t>(index)); }
   engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
   engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
-  engine::Sprite* getReorderButton() const { return reorderButton; }
-  TLMNButtonSprite* getPassButton() const { return passButton; }
-  TLMNButtonSprite* getPlayButton() const { return playButton; }
+  engine::Sprite* getReorderButton() const { return shedding.reorderButton; }
+  TLMNButtonSprite* getPassButton() const { return shedding.passButton; }
+  TLMNButtonSprite* getPlayButton() const { return shedding.playButton; }
   engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
   engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
   engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
-  engine::Sprite* getDeck() const { return deck; }
+  engine::Sprite* getDeck() const { return shedding.deck; }
   engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
   const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
     return skeleton.table.getCurrentRound();
@@ -118,6 +116,9 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   bool isTouchEnabled() const { return !skeleton.table.isBusy(); }
   unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
 
+  // The effect a play shows on the table (EFFECT_TYPE), or -1 for none.
+  static int getSpecialCardGroupEffect(const CardList& cards);
+
  protected:
   TLMNRoomScene() = default;
   ~TLMNRoomScene() override;
@@ -129,67 +130,19 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void onExit() override;
   void onEnterTransitionDidFinish() override;
   void onExitTransitionDidStart() override;
-  // The room's touch call-backs: through the card rooms' touch list.
-  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
-  virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
  private:
   // ---- entry and layout (TLMNRoomSceneGui.cpp)
   static void setCardMetrics();
   void createGUI();
   void createListPlayerOnBoard();
-  void createCardSet();
-  void createHand();
   void createTouchListener();
 
   // ---- the state machine (TLMNRoomScene.cpp)
   int64_t myPlayerId() const;
   bool playersHoldMe() const;
   void updateDisplayBoardGameData();
-  void updateReconnectState();
-  void updateButtonState();
-  void updateButtonStateForPokerNextSequence();
-  bool canChopOutOfTurn() const;
-  void representAnotherPlayerAction(int seat);
-  void representMyAction();
-  void updatePlayerProgress();
   void refreshMoney();
-  void hidePlayButtons();
-  void hideActionButtons();
-  void sendPlayCard(int action, int setType, const CardList* cards);
-  void scheduleGameResult(float delay);
-  void processShowGameResult();
-  void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
-
-  // ---- animations (TLMNRoomSceneEffects.cpp)
-  void playDeliveringInitCardEffect();
-  void finishDeliveringInitCardEffect();
-  void playOpenPrivateCardEffect(int index);
-  void finishOpenPrivateCardEffect();
-  void finishDealWithoutLocalSeat();
-  void throwMyCard(const CardList& cards);
-  void throwAnotherCard(int seat, const CardList& cards);
-  void finishMoveThrowMyCardEffect();
-  void finishMoveThrowAnotherCardEffect(int seat);
-  void rePresentLastestPlayingCards(const CardList& cards);
-  engine::Vec2 randomTablePoint() const;
-  engine::Sprite* createTableCard(const Card* card, const engine::Vec2& at);
-  void grayAllThrowCardInRound();
-  void hiddenAllThrowCardInPreviousRound();
-
- public:
-  static int getSpecialCardGroupEffect(const CardList& cards);
-
- private:
-  void checkAndDisplaySpecialCard(const CardList& cards, const engine::Vec2& point);
-  void displayMoneyChange(int seat, float delay);
-  void updateButtonStateForFinishGame();
-  void resetAllPlayerInfoSprite();
-  void finishActionProgressTimer();
-  static CardList flatten(const std::vector<CardList>& sets);
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
@@ -199,17 +152,8 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   bool started = false;
   // A seat's instant win is thrown once per board (its landing refreshes the seats again).
   std::vector<bool> instantWinThrown;
-
-  // ---- widgets (children of the room)
-  std::vector<PlayerInfoSprite*> seatWidgets;
-  std::vector<TLMNHiddenCardSprite*> cardBacks;
-  std::vector<std::vector<OpenCardNode*>> openCardRows;
-  std::vector<OpenCardNode*> handSlots;
-  std::vector<engine::Node*> registeredButtons;
-  engine::Sprite* reorderButton = nullptr;
-  TLMNButtonSprite* passButton = nullptr;
-  TLMNButtonSprite* playButton = nullptr;
-  engine::Sprite* deck = nullptr;
+  // The shedding flow and the widgets it drives.
+  TLMNRoomHooks::Flow shedding{this, skeleton, started, instantWinThrown};
 };
 
 }  // namespace TienLenMienNam

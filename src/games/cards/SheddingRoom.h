@@ -1,0 +1,798 @@
+#pragma once
+// The flow of a shedding-game room (play a set that beats the table's, or pass), held by the
+// room as one member beside its skeleton: the board events, the seats' refresh, the play and
+// pass buttons, the touches and their dispatch, the deal, the flights of played cards, the
+// special-set effects, the money labels and the game result. The room keeps its layout of
+// the seats and the differences of its game, which it gives as the hooks of Game:
+//
+//   Board, Hand, Seat, SeatView, CardBack, Button, Metrics: the game's board record, hand,
+//     seat record, seat widget, card back, play and pass button and card metrics;
+//   kClassName: the room's class name in log lines and analytics;
+//   kSeats: seat widgets of the room;
+//   kLeadTurn, kFollowTurn, kPlayCards, kPerfectWin: the game's action codes;
+//   kDustScale: the other seats' revealed cards against the table's cards;
+//   refreshesSeatsOnMove(action): a move other than a play that refreshes the seats;
+//   showLocalSeat(flow, mine): a board whose local seat made no move;
+//   afterSeatShown(flow): after each seat of a board;
+//   showSeatExtra(widget, seat): what the game adds to a seat's refresh;
+//   showTurnButtons(flow, mine): the buttons on the local player's turn;
+//   reorderShownOffTurn(mine): the reorder button while it is not the local turn;
+//   afterButtonState(flow): after the button state of a running game;
+//   buttonPlayClicked(flow): the play button (playSelection on a lead or a follow);
+//   leadSetType(selected): the selection's set type that lights the play button on a lead;
+//   passAction(action): the action the pass button sends, or -1;
+//   orderForSending(cards, type): the order a play's cards go out in;
+//   tapHandCard(flow, slot): a tap on a hand card;
+//   specialEffect(seat, cards), specialEffectSound(effect): the effect a play shows (-1: none)
+//     and the sound it plays with (-1: none);
+//   resultEffect(seat): the local player's result picture;
+//   clearCardBack(back): what a new game clears on a card back beyond its count;
+//   moneyMove(seat, halfCard): how a seat's money label moves;
+//   handSlotPosition(index, visible, cardWidth, scale): where a hand slot stands.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "core/GameUtils.h"
+#include "core/GlobalConstant.h"
+#include "core/JsonRead.h"
+#include "core/NativeHelper.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "framework/GameBaseLayer.h"
+#include "framework/widgets/EffectSprite.h"
+#include "framework/widgets/PlayerProfileLayer.h"
+#include "framework/widgets/ResultLayer.h"
+#include "games/cards/OpenCardNode.h"
+#include "games/cards/PlayedCards.h"
+#include "games/cards/RoomNodes.h"
+#include "games/cards/RoomSkeleton.h"
+#include "games/cards/RoomTable.h"
+#include "model/PlayerManager.h"
+
+namespace cards {
+
+// Z-orders and tags of the shedding rooms.
+struct SheddingLayers {
+  static constexpr int Z_RESULT_LAYER = 10;
+  static constexpr int Z_PROFILE = 9;
+  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
+};
+
+// How a money label moves: fixed + labelFactor × half the label's height, up when positive.
+struct LabelMove {
+  float fixed = 0;
+  float labelFactor = 1.f;
+};
+
+// The card metrics of a shedding room from the picture sizes; the other seats' revealed
+// cards are dustScale times the table's cards.
+template <typename Metrics>
+void setSheddingCardMetrics(float dustScale) {
+  const auto pictureSize = [](const char* name) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+    return sprite ? sprite->getContentSize() : engine::Size();
+  };
+  const auto scale = [](const engine::Size& size, float factor) {
+    return engine::Size(size.width * factor, size.height * factor);
+  };
+  const engine::Size card = pictureSize("card_0.png");
+  Metrics::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
+  Metrics::OPEN_CARD_SIZE = scale(card, Metrics::OPEN_CARD_SCALE);
+  Metrics::HIDDEN_CARD_SIZE =
+      scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
+  Metrics::DUST_CARD_SIZE = scale(Metrics::HIDDEN_CARD_SIZE, dustScale);
+  Metrics::SMALL_CARD_SCALE = card.height > 0 ? Metrics::HIDDEN_CARD_SIZE.height / card.height : 1.f;
+  Metrics::DUST_CARD_SCALE = Metrics::SMALL_CARD_SCALE * dustScale;
+}
+
+template <typename Game>
+class SheddingRoom : public SheddingLayers {
+ public:
+  using Board = typename Game::Board;
+  using Hand = typename Game::Hand;
+  using Seat = typename Game::Seat;
+  using SeatView = typename Game::SeatView;
+  using CardBack = typename Game::CardBack;
+  using Button = typename Game::Button;
+  using Metrics = typename Game::Metrics;
+
+  // The room keeps its started flag and the instant wins thrown on the current board; the
+  // flow reads and sets them.
+  SheddingRoom(GameBaseLayer* host, RoomSkeleton& roomSkeleton, bool& startedFlag,
+               std::vector<bool>& instantWinsThrown)
+      : room(host), skeleton(roomSkeleton), started(startedFlag), instantWinThrown(instantWinsThrown) {}
+
+  // The room's records (owned by the room) and the local player's id.
+  void attach(PlayerManager* playerList, Board* boardRecord, Hand* handRecord,
+              std::function<int64_t()> myId) {
+    players = playerList;
+    board = boardRecord;
+    hand = handRecord;
+    myPlayerId = std::move(myId);
+  }
+
+  // ---- layout
+
+  // The table with the game's mark, the seats (the room's layout), the deck and the buttons,
+  // the start widgets and the hand row.
+  void createGUI(const std::string& markPicture, const std::function<void()>& createListPlayerOnBoard) {
+    buildTable(room, skeleton.join.moneyType, markPicture);
+    createListPlayerOnBoard();
+    createCardSet();
+    skeleton.buildStartWidgets(room);
+    createHand();
+  }
+
+  void createCardSet() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    deck = spriteOrEmpty("TaLa_hidden_remain_cards.png");
+    deck->setPosition(0.5f * win.width, 0.62f * win.height);
+    deck->setVisible(false);
+    room->addChild(deck, 2);
+
+    reorderButton = spriteOrEmpty("btn_reOrder.png");
+    const engine::Size reorder = reorderButton->getContentSize();
+    reorderButton->setPosition(win.width - reorder.width / 2 - 10, reorder.height / 2 + 10);
+    reorderButton->setVisible(false);
+    room->addChild(reorderButton, 1);
+
+    passButton = Button::create("btn_orange.png", "Bỏ lượt");
+    playButton = Button::create("btn_blue.png", "Đánh bài");
+    const float offset = passButton->getContentSize().width;
+    passButton->setPosition(0.5f * win.width - offset, 0.35f * win.height);
+    playButton->setPosition(0.5f * win.width + offset, 0.35f * win.height);
+    passButton->setVisible(false);
+    playButton->setVisible(false);
+    room->addChild(passButton, 1);
+    room->addChild(playButton, 1);
+  }
+
+  void createHand() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size visible = director->getVisibleSize();
+    const engine::Vec2 origin = director->getVisibleOrigin();
+    for (int i = 0; i < Hand::SLOT_COUNT; ++i) {
+      OpenCardNode* slot = OpenCardNode::create(Metrics::OPEN_CARD_SCALE);
+      slot->setPosition(origin + Game::handSlotPosition(i, visible, Metrics::OPEN_CARD_SIZE.width,
+                                                        GlobalConstant::ABSOLUTE_CONTENT_SCALE));
+      room->addChild(slot, 3);
+      slot->displayForCard(nullptr);
+      hand->attachSlotView(i, slot);
+      handSlots.push_back(slot);
+    }
+  }
+
+  void createTouchListener() {
+    // The buttons the finger finds first, in this order.
+    registeredButtons = {skeleton.header.getBackButton(), skeleton.header.getChatButton(), passButton,
+                         playButton, skeleton.start.getStartButton()};
+    skeleton.touches.listenOn(
+        room, Game::kClassName, [this](const engine::Vec2& point) { return getTouchSprite(point); },
+        [this](engine::Node* node) { dispatchTouch(node); }, [this] { return !skeleton.table.isBusy(); });
+  }
+
+  // ---- game events
+
+  // A board-data event: false, after the system error, when it does not unpack or read.
+  bool readBoard(const char* text) {
+    std::string json;
+    const bool unpacked = GameUtils::unpackPayload(text, json);
+    engine::log("%s::onUpdateGameRoomVariableBoardData\n%s", Game::kClassName, json.c_str());
+    // A board without seats reads: only the deal needs them.
+    if (!unpacked || !board->reSynchronize(json, myPlayerId())) {
+      room->showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+      return false;
+    }
+    instantWinThrown.assign(Game::kSeats, false);
+    // A waiting board starts a new game's table: nothing of the old one still flies.
+    if (board->getState() == 0) skeleton.table.endLocalThrow();
+    return true;
+  }
+
+  // A private-card event; one that starts a game deals.
+  void onReceivedPrivateCards(const char* text) {
+    engine::log("%s::onReceivedPrivateCards\n%s", Game::kClassName, text ? text : "");
+    if (!hand->reSynchronize(text)) return;
+    if (!hand->isInitState()) return;
+    resetAllPlayerInfoSprite();
+    hideActionButtons();
+    hand->deselectAllCards();
+    playDeliveringInitCardEffect();
+    sendDealAnalytics(Game::kClassName, skeleton.join, board->getTotalActiveUsers());
+  }
+
+  void onRestartNewGame() {
+    engine::log("%s::onRestartNewGame", Game::kClassName);
+    started = false;
+    // The table empties and a running deal stops: cards in flight never land, so the touches
+    // and the deal sound they held come back here.
+    skeleton.restart();
+    deck->setVisible(false);
+    instantWinThrown.assign(Game::kSeats, false);
+    clearCardBacks();
+    hand->resetAllData();
+    hideActionButtons();
+    hand->deselectAllCards();
+    for (size_t seat = 1; seat < openCardRows.size(); ++seat)
+      for (OpenCardNode* slot : openCardRows[seat]) slot->displayForCard(nullptr);
+    updatePlayerProgress();
+    // The seats were refreshed from the last board of the finished game: its turn must not
+    // bring the buttons or the card counts back.
+    hideActionButtons();
+    clearCardBacks();
+  }
+
+  // ---- board update
+
+  void updateDisplayBoardGameData() {
+    const int state = board->getState();
+    if (state == 0) {
+      showWaitingStatus(skeleton.start, skeleton.seats, *players, myPlayerId(), board->getCountDownTime());
+      skeleton.seats.finishResults();
+      return;
+    }
+    if (state != 1) return;
+    if (board->isReconnect()) updateReconnectState();
+    if (!started) {
+      // The first board of a game only marks the start.
+      started = true;
+      skeleton.start.hide();
+      return;
+    }
+    const std::vector<Seat*>& seats = board->getListPlayerCards();
+    const bool perfect = board->isPerfectEnding();
+    for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {
+      const Seat* seat = seats[i];
+      if (seat->isHoldingUser()) continue;
+      const float delay = perfect ? (hand->isInitState() ? 5.f : 1.f) : 0.2f;
+      displayMoneyChange(static_cast<int>(i), delay);
+      if (seat->isReplayAction()) {
+        if (i != 0)
+          representAnotherPlayerAction(static_cast<int>(i));
+        else
+          representMyAction();
+      } else if (i == 0) {
+        Game::showLocalSeat(*this, *seat);
+      }
+      Game::afterSeatShown(*this);
+    }
+  }
+
+  // The local seat's game has ended: the buttons go; without a perfect win the seats are
+  // refreshed and the result follows, with one they wait for the deal to finish.
+  void endLocalSeatGame() {
+    hideActionButtons();
+    hand->deselectAllCards();
+    if (!board->isPerfectEnding()) {
+      updatePlayerProgress();
+      if (board->isEndGame()) scheduleGameResult(0.5f);
+    } else if (!isDealing()) {
+      updatePlayerProgress();
+    }
+  }
+
+  void representAnotherPlayerAction(int seat) {
+    const Seat* record = board->getPlayCard(seat);
+    if (!record) return;
+    if (record->getCardAction() == Game::kPlayCards)
+      throwAnotherCard(seat, flattenSets(record->getListActionCards()));
+    else if (Game::refreshesSeatsOnMove(record->getCardAction()))
+      updatePlayerProgress();
+  }
+
+  void representMyAction() {
+    const Seat* record = board->getMyPlayCard();
+    if (!record) return;
+    if (record->getCardAction() == Game::kPlayCards)
+      throwMyCard(flattenSets(record->getListActionCards()));
+    else if (Game::refreshesSeatsOnMove(record->getCardAction()))
+      updatePlayerProgress();
+  }
+
+  void updatePlayerProgress() {
+    const std::vector<Seat*>& seats = board->getListPlayerCards();
+    for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {
+      const Seat* seat = seats[i];
+      if (seat->isHoldingUser()) continue;
+      if (seat->getCardAction() == Game::kLeadTurn) grayAllThrowCardInRound();
+      Game::showSeatExtra(*seatWidgets[i], *seat);
+      // An instant win lays the seat's cards once; the landing refreshes the seats again.
+      const bool throwsInstantWin = seat->getCardAction() == Game::kPerfectWin && !instantWinThrown[i];
+      if (throwsInstantWin) instantWinThrown[i] = true;
+      if (i != 0) {
+        if (throwsInstantWin) throwAnotherCard(static_cast<int>(i), flattenSets(seat->getListActionCards()));
+        seatWidgets[i]->displayForPlayerCard(seat, nullptr);
+        cardBacks[i]->setRemainCards(seat->getRemainCard());
+        continue;
+      }
+      seatWidgets[0]->displayForPlayerCard(seat, [this] { finishActionProgressTimer(); });
+      updateButtonState();
+      if (seat->getCardAction() == Game::kFollowTurn && playButton->isEnable()) {
+        if (hand->checkSelectingCardCanAttack(board->getListLatestPlayingCards(),
+                                              board->getLatestCardSetType()))
+          playButton->setShowActiveSign(true);
+        else
+          hand->deselectAllCards();
+      }
+      if (throwsInstantWin) throwMyCard(flattenSets(seat->getListActionCards()));
+    }
+  }
+
+  void updateReconnectState() {
+    started = true;
+    skeleton.start.hide();
+    if (board->isEndGame()) {
+      hideActionButtons();
+    } else {
+      const Seat* mine = board->getMyPlayCard();
+      reorderButton->setVisible(!(mine && mine->isSpectator()));
+      deck->setVisible(false);
+      updateButtonState();
+      const std::vector<Seat*>& seats = board->getListPlayerCards();
+      for (size_t i = 1; i < seats.size() && i < cardBacks.size(); ++i)
+        if (seats[i]->isActiveUser()) cardBacks[i]->setVisible(true);
+      rePresentLastestPlayingCards(board->getListLatestPlayingCards());
+    }
+    updatePlayerProgress();
+    hand->reOrderCard();
+  }
+
+  // ---- buttons
+
+  void updateButtonState() {
+    const int state = board->getState();
+    if (state == 0) {
+      hideActionButtons();
+      return;
+    }
+    if (state != 1) return;
+    const Seat* mine = board->getMyPlayCard();
+    if (board->isEndGame()) {
+      hideActionButtons();
+    } else if (board->isMyTurnAndNotTimeOut() && mine) {
+      Game::showTurnButtons(*this, *mine);
+    } else if (mine && mine->isSpectator()) {
+      reorderButton->setVisible(false);
+    } else {
+      reorderButton->setVisible(Game::reorderShownOffTurn(mine));
+      hidePlayButtons();
+    }
+    Game::afterButtonState(*this);
+  }
+
+  // A lead: any set may be played, the play sign shows whether the selection is one.
+  void showLeadButtons() {
+    const CardList selected = hand->getSelectedCards();
+    playButton->setVisible(true);
+    playButton->setIsEnable(true);
+    playButton->setShowActiveSign(!selected.empty() && Game::leadSetType(selected) != 0);
+    passButton->setVisible(true);
+    passButton->setIsEnable(false);
+    passButton->setShowActiveSign(false);
+  }
+
+  // A follow: play when the hand can beat the table (the sign: whether the selection does),
+  // otherwise only pass.
+  void showFollowButtons() {
+    const CardList& table = board->getListLatestPlayingCards();
+    const int tableType = board->getLatestCardSetType();
+    passButton->setVisible(true);
+    passButton->setIsEnable(true);
+    passButton->setShowActiveSign(false);
+    playButton->setVisible(true);
+    if (hand->checkPrivateCardCanAttack(table, tableType)) {
+      playButton->setIsEnable(true);
+      playButton->setShowActiveSign(hand->checkSelectingCardCanAttack(table, tableType));
+    } else {
+      playButton->setIsEnable(false);
+      passButton->setShowActiveSign(true);
+    }
+  }
+
+  void hidePlayButtons() {
+    playButton->setVisible(false);
+    passButton->setVisible(false);
+  }
+
+  void hideActionButtons() {
+    hidePlayButtons();
+    reorderButton->setVisible(false);
+  }
+
+  // ---- commands
+
+  void sendPlayCard(int action, int setType, const CardList* cards) {
+    Json::Value body(Json::objectValue);
+    body["cardAction"] = action;
+    body["cardSetType"] = setType;
+    body["listCards"] = Json::Value(Json::nullValue);
+    if (cards && !cards->empty()) {
+      Json::Value& list = body["listCards"];
+      for (const Card* card : *cards) list.append(card->getCardId());
+    }
+    NativeHelper::sendRoomExtensionRequest(skeleton.command("playCard").c_str(),
+                                           jsonread::writeStyled(body).c_str());
+  }
+
+  // A decision the room sends outside the play of a selection (announcing, declining, a
+  // chop), with the select sound; the play and pass buttons go.
+  void sendTurnDecision(int action, int setType, const CardList* cards) {
+    sendPlayCard(action, setType, cards);
+    hidePlayButtons();
+    GameUtils::playSoundEffect(SFX_SELECT);
+  }
+
+  // The play button on a lead or a follow: the selection goes out when it is a set that
+  // beats the table. Nothing leaves the hand until the server's board shows the play.
+  void playSelection() {
+    const CardList selected = hand->getSelectedCards();
+    if (selected.empty()) {
+      room->showToasMessage("Bạn cần chọn quân bài");
+      return;
+    }
+    const Seat* mine = board->getMyPlayCard();
+    const int action = mine ? mine->getCardAction() : 0;
+    if (action != Game::kLeadTurn && action != Game::kFollowTurn) return;
+    GameUtils::playSoundEffect(SFX_THROW_CARD);
+    CardList sorted = Hand::sortByPower(selected);
+    const int type = Hand::getCardSetType(sorted);
+    if (type != 0 && Hand::checkCanAttackListCards(board->getListLatestPlayingCards(),
+                                                   board->getLatestCardSetType(), sorted, type)) {
+      Game::orderForSending(sorted, type);
+      sendPlayCard(Game::kPlayCards, type, &sorted);
+      hidePlayButtons();
+    } else {
+      room->showToasMessage("Quân bài không hợp lệ");
+    }
+  }
+
+  void buttonIgnoreClicked() {
+    if (!board->isMyTurnAndNotTimeOut()) return;
+    const Seat* mine = board->getMyPlayCard();
+    const int action = Game::passAction(mine ? mine->getCardAction() : 0);
+    if (action < 0) return;
+    sendPlayCard(action, 0, nullptr);
+    hidePlayButtons();
+  }
+
+  void buttonReOrderClicked() {
+    GameUtils::playSoundEffect(SFX_SHUFFLING_CARD);
+    hand->changeOrderCard();
+  }
+
+  void buttonAvatarClicked(SeatView* seat) {
+    GameUtils::playSoundEffect(SFX_SELECT);
+    PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
+    if (!profile) return;
+    if (engine::Node* card = PlayerProfileLayer::create(profile)) room->addChild(card, Z_PROFILE);
+  }
+
+  // ---- touches
+
+  int handSlotOfSprite(const engine::Node* sprite) const {
+    for (size_t i = 0; i < handSlots.size(); ++i)
+      if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
+    return -1;
+  }
+
+  // The node a touch at point acts on, or null.
+  engine::Node* getTouchSprite(const engine::Vec2& point) const {
+    for (engine::Node* button : registeredButtons) {
+      if (!button) continue;
+      if (!GameUtils::isTouchOnMe(point, button, 1.f, 1.f)) continue;
+      if (auto* labelled = dynamic_cast<Button*>(button))
+        if (!labelled->isEnable()) return nullptr;
+      return button;
+    }
+    engine::Node* taiXiuIcon = room->getTaiXiuIcon();
+    if (taiXiuIcon && GameUtils::isTouchOnMe(point, taiXiuIcon, 1.f, 1.f)) return taiXiuIcon;
+    if (board->getState() == 1 && GameUtils::isTouchOnMe(point, reorderButton, 1.f, 1.f))
+      return reorderButton;
+    if (board->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f))
+      return playButton;
+    const int slot = hand->getTouchPrivateCard([&](int index) {
+      return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
+    });
+    if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
+    for (SeatView* widget : seatWidgets)
+      if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
+    return nullptr;
+  }
+
+  void dispatchTouch(engine::Node* node) {
+    if (node == skeleton.header.getBackButton()) {
+      GameUtils::playSoundEffect(SFX_BACK);
+      skeleton.exit.press();
+    } else if (node == skeleton.header.getChatButton()) {
+      skeleton.header.openChat();
+    } else if (node == skeleton.start.getStartButton()) {
+      skeleton.start.press();
+    } else if (node == reorderButton) {
+      buttonReOrderClicked();
+    } else if (node == playButton) {
+      Game::buttonPlayClicked(*this);
+    } else if (node == passButton) {
+      buttonIgnoreClicked();
+    } else if (node == room->getTaiXiuIcon()) {
+      room->buttonTaiXiuClicked(node);
+    } else if (auto* widget = dynamic_cast<SeatView*>(node)) {
+      buttonAvatarClicked(widget);
+    } else {
+      const int slot = handSlotOfSprite(node);
+      if (slot >= 0) Game::tapHandCard(*this, slot);
+    }
+  }
+
+  // ---- results
+
+  void scheduleGameResult(float delay) {
+    room->unschedule(kGameResultKey);
+    room->scheduleOnce([this](float) { processShowGameResult(); }, delay, kGameResultKey);
+  }
+
+  void processShowGameResult() {
+    updateButtonStateForFinishGame();
+    if (!board->isPerfectEnding()) grayAllThrowCardInRound();
+    hiddenAllThrowCardInPreviousRound();
+    const std::vector<Seat*>& seats = board->getListPlayerCards();
+    for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {
+      const Seat* seat = seats[i];
+      if (seat->isHoldingUser()) continue;
+      if (!seat->isSpectator()) seatWidgets[i]->showGameResult(seat);
+      if (i != 0) {
+        const CardList& dust = seat->getListDustCards();
+        const std::vector<OpenCardNode*>& row = openCardRows[i];
+        for (size_t k = 0; k < row.size(); ++k) row[k]->displayForCard(k < dust.size() ? dust[k] : nullptr);
+        cardBacks[i]->setVisible(false);
+      } else if (!seat->isSpectator()) {
+        if (engine::Node* result = ResultLayer::create(Game::resultEffect(*seat))) {
+          room->addChild(result, Z_RESULT_LAYER);
+          result->runAction(
+              engine::Sequence::create(engine::DelayTime::create(5.f), engine::RemoveSelf::create()));
+        }
+        hand->deselectAllCards();
+      }
+    }
+  }
+
+  void updateButtonStateForFinishGame() {
+    hideActionButtons();
+    hand->deselectAllCards();
+  }
+
+  void resetAllPlayerInfoSprite() {
+    for (SeatView* widget : seatWidgets) widget->resetPlayerState();
+  }
+
+  void finishActionProgressTimer() { hidePlayButtons(); }
+
+  // ---- the deal
+
+  void playDeliveringInitCardEffect() {
+    const int active = board->getTotalActiveUsers();
+    int seat = board->getTurnIndex();
+    if (seat < 0 || !board->getPlayCard(seat)->isActiveUser()) seat = board->getFirstPlayerIndex();
+    if (active <= 0 || seat < 0) {
+      // No seat to deal to: the hand is shown at once.
+      skeleton.deal.stop();
+      hand->clearNewStateForAllCards();
+      hand->reloadAllPrivateCards();
+      finishOpenPrivateCardEffect();
+      return;
+    }
+    DealPlan plan;
+    plan.cardsPerSeat = Hand::SLOT_COUNT;
+    plan.activeSeats = active;
+    plan.firstSeat = seat;
+    plan.nextSeat = [this](int from) { return board->getNextTurnIndex(from); };
+    plan.deck = deck->getPosition();
+    plan.cardWidth = Metrics::HIDDEN_CARD_SIZE.width;
+    plan.badges.assign(cardBacks.begin(), cardBacks.end());
+    for (int j = 0; j < hand->getSlotCount() && static_cast<size_t>(j) < handSlots.size(); ++j) {
+      if (!hand->getOpenCardNodeByIndex(j)) break;
+      plan.handSlots.push_back(handSlots[static_cast<size_t>(j)]->getPosition());
+    }
+    plan.handWidth = Metrics::OPEN_CARD_SIZE.width;
+    const Seat* mine = board->getMyPlayCard();
+    const bool localActive = mine && mine->isActiveUser();
+    deck->setVisible(true);
+    skeleton.deal.start(plan, [this, localActive] {
+      if (localActive)
+        finishDeliveringInitCardEffect();
+      else
+        finishDealWithoutLocalSeat();
+    });
+  }
+
+  void finishDealWithoutLocalSeat() {
+    skeleton.deal.stopSound();
+    deck->setVisible(false);
+    skeleton.deal.finish();
+  }
+
+  void finishDeliveringInitCardEffect() {
+    engine::log("%s::finishDeliveringInitCardEffect", Game::kClassName);
+    skeleton.deal.stopSound();
+    deck->setVisible(false);
+    std::vector<engine::Vec2> slots;
+    for (OpenCardNode* slot : handSlots) slots.push_back(slot->getPosition());
+    skeleton.deal.openHand(
+        slots, [this](int index) { playOpenPrivateCardEffect(index); },
+        [this] { finishOpenPrivateCardEffect(); });
+  }
+
+  void playOpenPrivateCardEffect(int index) {
+    if (index < hand->getSlotCount()) hand->showPrivateCard(index);
+    GameUtils::playSoundEffect(SFX_SHOWDOWN_CARD);
+  }
+
+  void finishOpenPrivateCardEffect() {
+    engine::log("%s::finishOpenPrivateCardEffect", Game::kClassName);
+    if (board->isMyTurnAndNotTimeOut()) {
+      playButton->setVisible(true);
+      passButton->setVisible(true);
+      passButton->setColor(engine::Color3B(128, 128, 128));
+    }
+    reorderButton->setVisible(true);
+    hand->reOrderCard();
+    skeleton.deal.finish();
+    updatePlayerProgress();
+  }
+
+  bool isDealing() const { return skeleton.deal.isRunning(); }
+
+  // ---- cards on the table
+
+  void hiddenAllThrowCardInPreviousRound() { skeleton.table.turnPreviousDown(); }
+  void grayAllThrowCardInRound() { skeleton.table.closeRound(); }
+
+  void throwMyCard(const CardList& cards) {
+    skeleton.table.prepareForThrow();
+    skeleton.table.beginLocalThrow();
+    const engine::Vec2 centre = TableCards::randomCentre();
+    // Only cards that still have a slot fly; the completion follows the last of them.
+    std::vector<TableCards::Flight> flights;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const int slot = hand->getOpenCardNode(cards[i]->getCardId());
+      if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
+      flights.push_back({cardPictureName(cards[i]),
+                         handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
+                         Metrics::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
+      hand->throwCard(cards[i]->getCardId());
+    }
+    skeleton.table.throwRow(flights, cards.size(), centre, Metrics::HIDDEN_CARD_SIZE.width, kThrowStep,
+                            [this] { finishMoveThrowMyCardEffect(); });
+    checkAndDisplaySpecialCard(board->getMyPlayCard(), cards, effectPoint(centre));
+  }
+
+  void finishMoveThrowMyCardEffect() {
+    skeleton.table.endLocalThrow();
+    if (board->isEndGame()) {
+      scheduleGameResult(0.5f);
+      return;
+    }
+    hand->reloadAllPrivateCards();
+    updatePlayerProgress();
+  }
+
+  void throwAnotherCard(int seat, const CardList& cards) {
+    if (seat <= 0 || static_cast<size_t>(seat) >= cardBacks.size()) return;
+    skeleton.table.prepareForThrow();
+    const engine::Vec2 centre = TableCards::randomCentre();
+    const engine::Vec2 start = cardBacks[static_cast<size_t>(seat)]->getPosition();
+    std::vector<TableCards::Flight> flights;
+    float lastEnd = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      flights.push_back({cardPictureName(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
+      lastEnd = static_cast<float>(i) * kThrowStep + std::max(0.f, cards[i]->getMovingTime());
+    }
+    // At the end of the game the results follow the last card's landing.
+    if (board->isEndGame()) scheduleGameResult(lastEnd);
+    skeleton.table.throwRow(flights, cards.size(), centre, Metrics::HIDDEN_CARD_SIZE.width, kThrowStep,
+                            [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
+    checkAndDisplaySpecialCard(board->getPlayCard(seat), cards, effectPoint(centre));
+  }
+
+  void finishMoveThrowAnotherCardEffect(int seat) {
+    if (board->isEndGame()) {
+      cardBacks[static_cast<size_t>(seat)]->setVisible(false);
+      return;
+    }
+    updatePlayerProgress();
+  }
+
+  // After a reconnect: the table's set laid again at once, without flight or effect.
+  void rePresentLastestPlayingCards(const CardList& cards) {
+    const engine::Vec2 centre = TableCards::randomCentre();
+    const float w = Metrics::HIDDEN_CARD_SIZE.width;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      engine::Sprite* sprite =
+          skeleton.table.lay(cardPictureName(cards[i]), TableCards::rowPosition(centre, i, cards.size(), w));
+      const float own = sprite->getContentSize().width;
+      sprite->setScale(own > 0 ? w / own : 1.f);
+    }
+  }
+
+  void checkAndDisplaySpecialCard(const Seat* seat, const CardList& cards, const engine::Vec2& point) {
+    const int effect = Game::specialEffect(seat, cards);
+    if (effect < 0) return;
+    const int sound = Game::specialEffectSound(effect);
+    if (sound >= 0) GameUtils::playSoundEffect(static_cast<SOUND_EFFECT>(sound));
+    EffectSprite* sprite = EffectSprite::create(static_cast<EFFECT_TYPE>(effect), false);
+    if (!sprite) return;
+    sprite->setScale(0.7f);
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+    sprite->setPosition(point);
+    sprite->setCascadeOpacityEnabled(true);
+    sprite->setOpacity(0);
+    room->addChild(sprite, 1);
+    sprite->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::DelayTime::create(2.f),
+                                               engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
+  }
+
+  // ---- money labels
+
+  void displayMoneyChange(int seat, float delay) {
+    const Seat* record = board->getPlayCard(seat);
+    if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
+    if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
+    if (seat == 0) {
+      storeMyShownMoney(skeleton.seats, *players, myPlayerId(), GameBaseLayer::getPublicUserProfile());
+      room->updateMyMoneyForTaiXiuGame();
+    }
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 start = seat == 0 ? engine::Vec2(0.5f * win.width, 0.1215f * win.height)
+                                         : cardBacks[static_cast<size_t>(seat)]->getPosition();
+    const LabelMove move = Game::moneyMove(seat, Metrics::OPEN_CARD_SIZE.height / 2);
+    skeleton.table.showMoneyChangeBy(TAG_MONEY_LABEL + seat, record->getMoneyAdd(), start, move.fixed,
+                                     move.labelFactor, delay);
+  }
+
+  // ---- what the flow reads and the room lays out
+
+  PlayerManager* players = nullptr;
+  Board* board = nullptr;
+  Hand* hand = nullptr;
+  std::function<int64_t()> myPlayerId;
+
+  // Widgets, children of the room; the seats' widgets, card backs and open-card rows are laid
+  // out by the room.
+  std::vector<SeatView*> seatWidgets;
+  std::vector<CardBack*> cardBacks;
+  std::vector<std::vector<OpenCardNode*>> openCardRows;
+  std::vector<OpenCardNode*> handSlots;
+  std::vector<engine::Node*> registeredButtons;
+  engine::Sprite* reorderButton = nullptr;
+  Button* passButton = nullptr;
+  Button* playButton = nullptr;
+  engine::Sprite* deck = nullptr;
+
+ private:
+  static constexpr const char* kGameResultKey = "processShowGameResult";
+  static constexpr float kThrowStep = 0.05f;
+
+  static engine::Vec2 effectPoint(const engine::Vec2& centre) {
+    return engine::Vec2(centre.x, centre.y + Metrics::HIDDEN_CARD_SIZE.height / 2);
+  }
+
+  void clearCardBacks() {
+    for (CardBack* back : cardBacks) {
+      back->setRemainCards(0);
+      Game::clearCardBack(*back);
+      back->setVisible(false);
+    }
+  }
+
+  GameBaseLayer* room;
+  RoomSkeleton& skeleton;
+  bool& started;
+  std::vector<bool>& instantWinThrown;
+};
+
+}  // namespace cards
