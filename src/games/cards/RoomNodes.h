@@ -1,6 +1,6 @@
 #pragma once
 // Small node helpers of the card rooms: pictures that may be missing from the catalogue
-// still give a node, so a lost asset never leaves a null widget behind.
+// still give a node (and a zero size), so a lost asset never leaves a null widget behind.
 #include <string>
 
 #include "engine/Sprite.h"
@@ -11,6 +11,16 @@ namespace cards {
 inline engine::Sprite* spriteOrEmpty(const std::string& frameName) {
   engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
   return sprite ? sprite : engine::Sprite::create();
+}
+
+// The size of the picture of that name; zero when the catalogue lacks it.
+inline engine::Size pictureSize(const std::string& frameName) {
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
+  return sprite ? sprite->getContentSize() : engine::Size();
+}
+
+inline engine::Size scaleSize(const engine::Size& size, float factor) {
+  return {size.width * factor, size.height * factor};
 }
 
 // The font of every label of the room but the chat bubbles.

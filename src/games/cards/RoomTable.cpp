@@ -17,7 +17,7 @@
 
 namespace cards {
 
-void buildTable(engine::Node* room, int moneyType, const std::string& markPicture) {
+void buildTable(engine::Node* room, int moneyType, const std::string& markPicture, TablePlace place) {
   engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();
   const engine::Vec2 origin = director->getVisibleOrigin();
@@ -36,7 +36,12 @@ void buildTable(engine::Node* room, int moneyType, const std::string& markPictur
   if (!table) table = engine::ui::Scale9Sprite::create();
   table->setContentSize(engine::Size(827, 511));
   table->setScale(scaled);
-  table->setPosition(origin.x + 0.5f * visible.width, origin.y + 0.55f * visible.height);
+  if (place == TablePlace::WINDOW) {
+    const engine::Size win = director->getWinSize();
+    table->setPosition(0.5f * win.width, 0.55f * win.height);
+  } else {
+    table->setPosition(origin.x + 0.5f * visible.width, origin.y + 0.55f * visible.height);
+  }
   room->addChild(table, -1);
 
   engine::Sprite* mark = spriteOrEmpty(markPicture);

@@ -18,10 +18,14 @@ struct RoomJoin;
 class RoomSeats;
 class StartWidgets;
 
+// Where the table stands: at (0.5, 0.55) of the visible area, or of the window for a room
+// that lays it out so.
+enum class TablePlace { VISIBLE_AREA, WINDOW };
 // The background "TaLa_Bg_Vip.png" for money type 1, else "TaLa_Bg_Normal.png", stretched
 // to the visible size; the table "table_rectangle.png" at (0.5 W, 0.55 H); the game's mark
 // at the centre; all at z-order -1.
-void buildTable(engine::Node* room, int moneyType, const std::string& markPicture);
+void buildTable(engine::Node* room, int moneyType, const std::string& markPicture,
+                TablePlace place = TablePlace::VISIBLE_AREA);
 // Where seat widget i of a four-seat room stands, as fractions of the window: the local
 // player bottom left, then right, top, left.
 constexpr int kRoomSeats = 4;

@@ -5,8 +5,9 @@
 // special-set effects, the money labels and the game result. The room keeps its layout of
 // the seats and the differences of its game, which it gives as the hooks of Game:
 //
-//   Board, Hand, Seat, SeatView, CardBack, Button, Metrics: the game's board record, hand,
-//     seat record, seat widget, card back, play and pass button and card metrics;
+//   Board, Hand, Seat, SeatView, CardBack, Button, Constants: the game's board record, hand,
+//     seat record, seat widget, card back, play and pass button and constants (commands,
+//     card metrics);
 //   kClassName: the room's class name in log lines and analytics;
 //   kSeats: seat widgets of the room;
 //   kLeadTurn, kFollowTurn, kPlayCards, kPerfectWin: the game's action codes;
@@ -50,6 +51,7 @@
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/OpenCardNode.h"
 #include "games/cards/PlayedCards.h"
+#include "games/cards/RoomControls.h"
 #include "games/cards/RoomNodes.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/cards/RoomTable.h"
@@ -72,23 +74,16 @@ struct LabelMove {
 
 // The card metrics of a shedding room from the picture sizes; the other seats' revealed
 // cards are dustScale times the table's cards.
-template <typename Metrics>
+template <typename Constants>
 void setSheddingCardMetrics(float dustScale) {
-  const auto pictureSize = [](const char* name) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite->getContentSize() : engine::Size();
-  };
-  const auto scale = [](const engine::Size& size, float factor) {
-    return engine::Size(size.width * factor, size.height * factor);
-  };
   const engine::Size card = pictureSize("card_0.png");
-  Metrics::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
-  Metrics::OPEN_CARD_SIZE = scale(card, Metrics::OPEN_CARD_SCALE);
-  Metrics::HIDDEN_CARD_SIZE =
-      scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
-  Metrics::DUST_CARD_SIZE = scale(Metrics::HIDDEN_CARD_SIZE, dustScale);
-  Metrics::SMALL_CARD_SCALE = card.height > 0 ? Metrics::HIDDEN_CARD_SIZE.height / card.height : 1.f;
-  Metrics::DUST_CARD_SCALE = Metrics::SMALL_CARD_SCALE * dustScale;
+  Constants::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
+  Constants::OPEN_CARD_SIZE = scaleSize(card, Constants::OPEN_CARD_SCALE);
+  Constants::HIDDEN_CARD_SIZE =
+      scaleSize(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
+  Constants::DUST_CARD_SIZE = scaleSize(Constants::HIDDEN_CARD_SIZE, dustScale);
+  Constants::SMALL_CARD_SCALE = card.height > 0 ? Constants::HIDDEN_CARD_SIZE.height / card.height : 1.f;
+  Constants::DUST_CARD_SCALE = Constants::SMALL_CARD_SCALE * dustScale;
 }
 
 template <typename Game>
@@ -100,7 +95,7 @@ class SheddingRoom : public SheddingLayers {
   using SeatView = typename Game::SeatView;
   using CardBack = typename Game::CardBack;
   using Button = typename Game::Button;
-  using Metrics = typename Game::Metrics;
+  using Constants = typename Game::Constants;
 
   // The room keeps its started flag and the instant wins thrown on the current board; the
   // flow reads and sets them.
@@ -129,43 +124,16 @@ class SheddingRoom : public SheddingLayers {
     createHand();
   }
 
-  void createCardSet() {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    deck = spriteOrEmpty("TaLa_hidden_remain_cards.png");
-    deck->setPosition(0.5f * win.width, 0.62f * win.height);
-    deck->setVisible(false);
-    room->addChild(deck, 2);
-
-    reorderButton = spriteOrEmpty("btn_reOrder.png");
-    const engine::Size reorder = reorderButton->getContentSize();
-    reorderButton->setPosition(win.width - reorder.width / 2 - 10, reorder.height / 2 + 10);
-    reorderButton->setVisible(false);
-    room->addChild(reorderButton, 1);
-
-    passButton = Button::create("btn_orange.png", "Bỏ lượt");
-    playButton = Button::create("btn_blue.png", "Đánh bài");
-    const float offset = passButton->getContentSize().width;
-    passButton->setPosition(0.5f * win.width - offset, 0.35f * win.height);
-    playButton->setPosition(0.5f * win.width + offset, 0.35f * win.height);
-    passButton->setVisible(false);
-    playButton->setVisible(false);
-    room->addChild(passButton, 1);
-    room->addChild(playButton, 1);
-  }
+  void createCardSet() { cards::createCardSet(room, deck, reorderButton, passButton, playButton); }
 
   void createHand() {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    const engine::Vec2 origin = director->getVisibleOrigin();
-    for (int i = 0; i < Hand::SLOT_COUNT; ++i) {
-      OpenCardNode* slot = OpenCardNode::create(Metrics::OPEN_CARD_SCALE);
-      slot->setPosition(origin + Game::handSlotPosition(i, visible, Metrics::OPEN_CARD_SIZE.width,
-                                                        GlobalConstant::ABSOLUTE_CONTENT_SCALE));
-      room->addChild(slot, 3);
-      slot->displayForCard(nullptr);
-      hand->attachSlotView(i, slot);
-      handSlots.push_back(slot);
-    }
+    handSlots = createHandRow<OpenCardNode>(
+        room, Hand::SLOT_COUNT, Constants::OPEN_CARD_SCALE,
+        [](int i, const engine::Size& visible) {
+          return Game::handSlotPosition(i, visible, Constants::OPEN_CARD_SIZE.width,
+                                        GlobalConstant::ABSOLUTE_CONTENT_SCALE);
+        },
+        [this](int i, OpenCardNode* slot) { hand->attachSlotView(i, slot); });
   }
 
   void createTouchListener() {
@@ -416,7 +384,7 @@ class SheddingRoom : public SheddingLayers {
       Json::Value& list = body["listCards"];
       for (const Card* card : *cards) list.append(card->getCardId());
     }
-    NativeHelper::sendRoomExtensionRequest(skeleton.command("playCard").c_str(),
+    NativeHelper::sendRoomExtensionRequest(Constants::GAME_CMD_PLAY_CARD,
                                            jsonread::writeStyled(body).c_str());
   }
 
@@ -592,13 +560,13 @@ class SheddingRoom : public SheddingLayers {
     plan.firstSeat = seat;
     plan.nextSeat = [this](int from) { return board->getNextTurnIndex(from); };
     plan.deck = deck->getPosition();
-    plan.cardWidth = Metrics::HIDDEN_CARD_SIZE.width;
+    plan.cardWidth = Constants::HIDDEN_CARD_SIZE.width;
     plan.badges.assign(cardBacks.begin(), cardBacks.end());
     for (int j = 0; j < hand->getSlotCount() && static_cast<size_t>(j) < handSlots.size(); ++j) {
       if (!hand->getOpenCardNodeByIndex(j)) break;
       plan.handSlots.push_back(handSlots[static_cast<size_t>(j)]->getPosition());
     }
-    plan.handWidth = Metrics::OPEN_CARD_SIZE.width;
+    plan.handWidth = Constants::OPEN_CARD_SIZE.width;
     const Seat* mine = board->getMyPlayCard();
     const bool localActive = mine && mine->isActiveUser();
     deck->setVisible(true);
@@ -663,10 +631,10 @@ class SheddingRoom : public SheddingLayers {
       if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
       flights.push_back({cardPictureName(cards[i]),
                          handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
-                         Metrics::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
+                         Constants::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
       hand->throwCard(cards[i]->getCardId());
     }
-    skeleton.table.throwRow(flights, cards.size(), centre, Metrics::HIDDEN_CARD_SIZE.width, kThrowStep,
+    skeleton.table.throwRow(flights, cards.size(), centre, Constants::HIDDEN_CARD_SIZE.width, kThrowStep,
                             [this] { finishMoveThrowMyCardEffect(); });
     checkAndDisplaySpecialCard(board->getMyPlayCard(), cards, effectPoint(centre));
   }
@@ -694,7 +662,7 @@ class SheddingRoom : public SheddingLayers {
     }
     // At the end of the game the results follow the last card's landing.
     if (board->isEndGame()) scheduleGameResult(lastEnd);
-    skeleton.table.throwRow(flights, cards.size(), centre, Metrics::HIDDEN_CARD_SIZE.width, kThrowStep,
+    skeleton.table.throwRow(flights, cards.size(), centre, Constants::HIDDEN_CARD_SIZE.width, kThrowStep,
                             [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
     checkAndDisplaySpecialCard(board->getPlayCard(seat), cards, effectPoint(centre));
   }
@@ -710,7 +678,7 @@ class SheddingRoom : public SheddingLayers {
   // After a reconnect: the table's set laid again at once, without flight or effect.
   void rePresentLastestPlayingCards(const CardList& cards) {
     const engine::Vec2 centre = TableCards::randomCentre();
-    const float w = Metrics::HIDDEN_CARD_SIZE.width;
+    const float w = Constants::HIDDEN_CARD_SIZE.width;
     for (size_t i = 0; i < cards.size(); ++i) {
       engine::Sprite* sprite =
           skeleton.table.lay(cardPictureName(cards[i]), TableCards::rowPosition(centre, i, cards.size(), w));
@@ -749,7 +717,7 @@ class SheddingRoom : public SheddingLayers {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Vec2 start = seat == 0 ? engine::Vec2(0.5f * win.width, 0.1215f * win.height)
                                          : cardBacks[static_cast<size_t>(seat)]->getPosition();
-    const LabelMove move = Game::moneyMove(seat, Metrics::OPEN_CARD_SIZE.height / 2);
+    const LabelMove move = Game::moneyMove(seat, Constants::OPEN_CARD_SIZE.height / 2);
     skeleton.table.showMoneyChangeBy(TAG_MONEY_LABEL + seat, record->getMoneyAdd(), start, move.fixed,
                                      move.labelFactor, delay);
   }
@@ -778,7 +746,7 @@ class SheddingRoom : public SheddingLayers {
   static constexpr float kThrowStep = 0.05f;
 
   static engine::Vec2 effectPoint(const engine::Vec2& centre) {
-    return engine::Vec2(centre.x, centre.y + Metrics::HIDDEN_CARD_SIZE.height / 2);
+    return engine::Vec2(centre.x, centre.y + Constants::HIDDEN_CARD_SIZE.height / 2);
   }
 
   void clearCardBacks() {

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "framework/GameBaseLayer.h"
 #include "games/cards/HandRow.h"
+#include "games/cards/RoomControls.h"
 #include "games/cards/RoomNodes.h"
 #include "games/cards/RoomTable.h"
 #include "games/maubinh/CommonConstant.h"
@@ -17,15 +18,6 @@ using cards::spriteOrEmpty;
 
 namespace {
 
-engine::Size pictureSize(const char* name) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-  return sprite ? sprite->getContentSize() : engine::Size();
-}
-
-engine::Size scale(const engine::Size& size, float factor) {
-  return {size.width * factor, size.height * factor};
-}
-
 // The gap between a seat widget and its card grid.
 constexpr float kGridGap = 10.f;
 
@@ -33,9 +25,10 @@ constexpr float kGridGap = 10.f;
 
 void MBRoomScene::setCardMetrics() {
   CommonConstant::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
-  CommonConstant::OPEN_CARD_SIZE = scale(pictureSize("card_0.png"), CommonConstant::OPEN_CARD_SCALE);
+  CommonConstant::OPEN_CARD_SIZE =
+      cards::scaleSize(cards::pictureSize("card_0.png"), CommonConstant::OPEN_CARD_SCALE);
   CommonConstant::HIDDEN_CARD_SIZE =
-      scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
+      cards::scaleSize(cards::pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
 }
 
 void MBRoomScene::createGUI() {
@@ -78,42 +71,17 @@ void MBRoomScene::createListPlayerOnBoard() {
 }
 
 void MBRoomScene::createCardSet() {
-  const engine::Size win = engine::Director::getInstance()->getWinSize();
-  deck = spriteOrEmpty("TaLa_hidden_remain_cards.png");
-  deck->setPosition(0.5f * win.width, 0.62f * win.height);
-  deck->setVisible(false);
-  addChild(deck, 2);
-
-  reorderButton = spriteOrEmpty("btn_reOrder.png");
-  const engine::Size reorder = reorderButton->getContentSize();
-  reorderButton->setPosition(win.width - reorder.width / 2 - 10, reorder.height / 2 + 10);
-  reorderButton->setVisible(false);
-  addChild(reorderButton, 1);
-
-  passButton = MBButtonSprite::create("btn_orange.png", "Bỏ lượt");
-  playButton = MBButtonSprite::create("btn_blue.png", "Đánh bài");
-  const float offset = passButton->getContentSize().width;
-  passButton->setPosition(0.5f * win.width - offset, 0.35f * win.height);
-  playButton->setPosition(0.5f * win.width + offset, 0.35f * win.height);
-  passButton->setVisible(false);
-  playButton->setVisible(false);
-  addChild(passButton, 1);
-  addChild(playButton, 1);
+  cards::createCardSet(this, deck, reorderButton, passButton, playButton);
 }
 
 void MBRoomScene::createHand() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  for (int i = 0; i < PrivateCardManager::SLOT_COUNT; ++i) {
-    OpenCardNode* slot = OpenCardNode::create(CommonConstant::OPEN_CARD_SCALE);
-    slot->setPosition(origin + cards::handSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
-                                                       GlobalConstant::ABSOLUTE_CONTENT_SCALE));
-    addChild(slot, 3);
-    slot->displayForCard(nullptr);
-    privateCardManager->attachSlotView(i, slot);
-    handSlots.push_back(slot);
-  }
+  handSlots = cards::createHandRow<OpenCardNode>(
+      this, PrivateCardManager::SLOT_COUNT, CommonConstant::OPEN_CARD_SCALE,
+      [](int i, const engine::Size& visible) {
+        return cards::handSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
+                                       GlobalConstant::ABSOLUTE_CONTENT_SCALE);
+      },
+      [this](int i, OpenCardNode* slot) { privateCardManager->attachSlotView(i, slot); });
 }
 
 void MBRoomScene::createTouchListener() {

@@ -11,10 +11,7 @@ namespace MauBinh {
 namespace {
 const char* const kCardBack = "Tala_hidden_player_cards.png";
 
-engine::Size pictureSize(const char* name) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-  return sprite ? sprite->getContentSize() : engine::Size();
-}
+using cards::pictureSize;
 }  // namespace
 
 // ---- another seat's backs

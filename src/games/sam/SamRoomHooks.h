@@ -21,7 +21,7 @@ struct SamRoomHooks {
   using SeatView = PlayerInfoSprite;
   using CardBack = SamHiddenCardSprite;
   using Button = SamButtonSprite;
-  using Metrics = CommonConstant;
+  using Constants = CommonConstant;
   using Flow = cards::SheddingRoom<SamRoomHooks>;
 
   static constexpr const char* kClassName = "SamRoomScene";

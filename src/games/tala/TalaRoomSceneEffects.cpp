@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/RoomTable.h"
 #include "games/tala/CommonConstant.h"
 #include "games/tala/PlayerInfoSprite.h"
 #include "games/tala/TalaRoomScene.h"
@@ -419,15 +420,7 @@ void TalaRoomScene::displayMoneyChange(int seat, float delay) {
   if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
   if (seat < 0 || seat >= CommonConstant::MAX_PLAYER) return;
   if (seat == 0) {
-    const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-    PublicUserProfile* profile = getPublicUserProfile();
-    if (mine >= 0 && profile) {
-      PublicUserProfile* shown = playerManager->getListPlayers()[static_cast<size_t>(mine)]->getUserProfile();
-      if (shown) {
-        profile->setCurrentMoney(MONEY_TYPE_ZUBO, shown->getTotalZubo());
-        profile->setCurrentMoney(MONEY_TYPE_CHIP, shown->getTotalChip());
-      }
-    }
+    cards::storeMyShownMoney(skeleton.seats, *playerManager, myPlayerId(), getPublicUserProfile());
     updateMyMoneyForTaiXiuGame();
   }
   const float rise =

@@ -4,26 +4,19 @@
 #include "core/CommonWidgets.h"
 #include "core/GlobalConstant.h"
 #include "engine/Director.h"
-#include "engine/Scale9Sprite.h"
+#include "games/cards/RoomControls.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/RoomTable.h"
 #include "games/tala/CommonConstant.h"
 #include "games/tala/PlayerInfoSprite.h"
 #include "games/tala/TalaRoomScene.h"
 
 namespace TaLa {
 
+using cards::pictureSize;
 using cards::spriteOrEmpty;
 
 namespace {
-
-engine::Size pictureSize(const char* name) {
-  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-  return sprite ? sprite->getContentSize() : engine::Size();
-}
-
-engine::Size scale(const engine::Size& size, float factor) {
-  return {size.width * factor, size.height * factor};
-}
 
 // Fractions of the window: the local player bottom left, then right, top, left.
 const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
@@ -38,42 +31,16 @@ const engine::Vec2 kWinPlaces[CommonConstant::MAX_PLAYER] = {
 void TalaRoomScene::setCardMetrics() {
   const engine::Size card = pictureSize("card_0.png");
   CommonConstant::OPEN_CARD_SCALE = GlobalConstant::CONTENT_SCALE * 0.95f;
-  CommonConstant::OPEN_CARD_SIZE = scale(card, CommonConstant::OPEN_CARD_SCALE);
+  CommonConstant::OPEN_CARD_SIZE = cards::scaleSize(card, CommonConstant::OPEN_CARD_SCALE);
   CommonConstant::HIDDEN_CARD_SIZE =
-      scale(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
+      cards::scaleSize(pictureSize("Tala_hidden_player_cards.png"), GlobalConstant::CONTENT_SCALE);
   CommonConstant::SMALL_CARD_SCALE =
       card.height > 0 ? CommonConstant::HIDDEN_CARD_SIZE.height / card.height : 1.f;
 }
 
 void TalaRoomScene::createGUI() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  const engine::Size win = director->getWinSize();
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
-  const engine::Vec2 centre(origin.x + visible.width / 2, origin.y + visible.height / 2);
-
-  engine::Sprite* background =
-      spriteOrEmpty(skeleton.join.moneyType == 1 ? "TaLa_Bg_Vip.png" : "TaLa_Bg_Normal.png");
-  const engine::Size picture = background->getContentSize();
-  if (picture.width > 0 && picture.height > 0)
-    background->setScale(visible.width / picture.width, visible.height / picture.height);
-  background->setPosition(centre);
-  addChild(background, -1);
-
-  engine::ui::Scale9Sprite* table =
-      engine::ui::Scale9Sprite::createWithSpriteFrameName("table_rectangle.png");
-  if (!table) table = engine::ui::Scale9Sprite::create();
-  table->setContentSize(engine::Size(827, 511));
-  table->setScale(scaled);
-  table->setPosition(0.5f * win.width, 0.55f * win.height);
-  addChild(table, -1);
-
-  engine::Sprite* mark = spriteOrEmpty("table_tala_icon.png");
-  mark->setScale(scaled);
-  mark->setPosition(centre);
-  addChild(mark, -1);
-
+  const engine::Size win = engine::Director::getInstance()->getWinSize();
+  cards::buildTable(this, skeleton.join.moneyType, "table_tala_icon.png", cards::TablePlace::WINDOW);
   createSeats();
   cardSet = CardSetSprite::create();
   cardSet->setName("card_set");
@@ -179,19 +146,13 @@ void TalaRoomScene::createButtons() {
 }
 
 void TalaRoomScene::createHand() {
-  engine::Director* director = engine::Director::getInstance();
-  const engine::Size visible = director->getVisibleSize();
-  const engine::Vec2 origin = director->getVisibleOrigin();
-  for (int i = 0; i < PrivateCardManager::SLOT_COUNT; ++i) {
-    OpenCardNode* slot = OpenCardNode::create(CommonConstant::OPEN_CARD_SCALE);
-    slot->setPosition(origin + PrivateCardManager::getSlotPosition(i, visible,
-                                                                   CommonConstant::OPEN_CARD_SIZE.width,
-                                                                   GlobalConstant::ABSOLUTE_CONTENT_SCALE));
-    addChild(slot, 3);
-    slot->displayForCard(nullptr);
-    privateCardManager->attachSlotNode(i, slot);
-    handSlots.push_back(slot);
-  }
+  handSlots = cards::createHandRow<OpenCardNode>(
+      this, PrivateCardManager::SLOT_COUNT, CommonConstant::OPEN_CARD_SCALE,
+      [](int i, const engine::Size& visible) {
+        return PrivateCardManager::getSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
+                                                   GlobalConstant::ABSOLUTE_CONTENT_SCALE);
+      },
+      [this](int i, OpenCardNode* slot) { privateCardManager->attachSlotNode(i, slot); });
 }
 
 void TalaRoomScene::createTouchListener() {

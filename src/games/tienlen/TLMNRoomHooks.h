@@ -20,7 +20,7 @@ struct TLMNRoomHooks {
   using SeatView = PlayerInfoSprite;
   using CardBack = TLMNHiddenCardSprite;
   using Button = TLMNButtonSprite;
-  using Metrics = CommonConstant;
+  using Constants = CommonConstant;
   using Flow = cards::SheddingRoom<TLMNRoomHooks>;
 
   static constexpr const char* kClassName = "TLMNRoomScene";
