@@ -73,14 +73,16 @@ bool SamRules::comparePowerWithSameSizeListCardIgnoreType(CardList a, CardList b
 }
 
 bool SamRules::checkCanAttackListCards(CardList table, int tableType, CardList mine, int myType) {
-  if (const std::optional<bool> preset = cards::presetBeatAnswer(table, tableType, mine, myType))
-    return *preset;
-  table = sortByPower(table);
-  mine = sortByPower(mine);
-  if (myType == tableType && mine.size() == table.size())
-    return comparePowerWithSameSizeListCardIgnoreType(table, mine);
-  // The only set that beats a set of another kind.
-  return myType == CARD_SET_FOUR_OF_A_KIND && tableType == CARD_SET_SINGLE && isTwo(table.front());
+  return cards::judgeBeat(
+      std::move(table), tableType, std::move(mine), myType,
+      [](const CardList& sortedTable, const CardList& sortedMine) {
+        return comparePowerWithSameSizeListCardIgnoreType(sortedTable, sortedMine);
+      },
+      [&](const CardList& sortedTable, const CardList&) {
+        // The only set that beats a set of another kind.
+        return myType == CARD_SET_FOUR_OF_A_KIND && tableType == CARD_SET_SINGLE &&
+               isTwo(sortedTable.front());
+      });
 }
 
 CARD_SET_TYPE SamRules::buildMaxPowerCardType(const CardList& cards) {

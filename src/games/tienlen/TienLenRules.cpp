@@ -35,26 +35,27 @@ bool TienLenRules::comparePowerWithSameSizeListCard(const CardList& a, const Car
 }
 
 bool TienLenRules::checkCanAttackListCards(CardList table, int tableType, CardList mine, int myType) {
-  if (const std::optional<bool> preset = cards::presetBeatAnswer(table, tableType, mine, myType))
-    return *preset;
-  table = sortByPower(table);
-  mine = sortByPower(mine);
-  if (myType == tableType && mine.size() == table.size()) return isStronger(mine.back(), table.back());
-
-  const bool tableIsTwo = isTwo(table.front());
-  const bool singleTwo = tableType == CARD_SET_SINGLE && tableIsTwo;
-  const bool pairOfTwos = tableType == CARD_SET_PAIR && tableIsTwo;
-  switch (myType) {
-    case CARD_SET_THREE_PAIR_SEQUENCE:
-      return singleTwo;
-    case CARD_SET_FOUR_OF_A_KIND:
-      return singleTwo || pairOfTwos || tableType == CARD_SET_THREE_PAIR_SEQUENCE;
-    case CARD_SET_FOUR_PAIR_SEQUENCE:
-      return singleTwo || pairOfTwos || tableType == CARD_SET_THREE_PAIR_SEQUENCE ||
-             tableType == CARD_SET_FOUR_OF_A_KIND;
-    default:
-      return false;
-  }
+  const auto sameKind = [](const CardList& sortedTable, const CardList& sortedMine) {
+    return isStronger(sortedMine.back(), sortedTable.back());
+  };
+  // The chops: the sets that beat a set of another kind.
+  const auto otherKind = [&](const CardList& sortedTable, const CardList&) {
+    const bool tableIsTwo = isTwo(sortedTable.front());
+    const bool singleTwo = tableType == CARD_SET_SINGLE && tableIsTwo;
+    const bool pairOfTwos = tableType == CARD_SET_PAIR && tableIsTwo;
+    switch (myType) {
+      case CARD_SET_THREE_PAIR_SEQUENCE:
+        return singleTwo;
+      case CARD_SET_FOUR_OF_A_KIND:
+        return singleTwo || pairOfTwos || tableType == CARD_SET_THREE_PAIR_SEQUENCE;
+      case CARD_SET_FOUR_PAIR_SEQUENCE:
+        return singleTwo || pairOfTwos || tableType == CARD_SET_THREE_PAIR_SEQUENCE ||
+               tableType == CARD_SET_FOUR_OF_A_KIND;
+      default:
+        return false;
+    }
+  };
+  return cards::judgeBeat(std::move(table), tableType, std::move(mine), myType, sameKind, otherKind);
 }
 
 CARD_SET_TYPE TienLenRules::buildMaxPowerCardType(const CardList& sorted) {
