@@ -3,7 +3,8 @@
 // room as one member beside its skeleton: the board events, the seats' refresh, the play and
 // pass buttons, the touches and their dispatch, the deal, the flights of played cards, the
 // special-set effects, the money labels and the game result. The room keeps its layout of
-// the seats and the differences of its game, which it gives as the hooks of Game:
+// the seats and the differences of its game, which it gives as the hooks of Game (those
+// marked * have defaults in SheddingHooks, from which a game's hooks derive):
 //
 //   Board, Hand, Seat, SeatView, CardBack, Button, Constants: the game's board record, hand,
 //     seat record, seat widget, card back, play and pass button and constants (commands,
@@ -12,22 +13,22 @@
 //   kSeats: seat widgets of the room;
 //   kLeadTurn, kFollowTurn, kPlayCards, kPerfectWin: the game's action codes;
 //   kDustScale: the other seats' revealed cards against the table's cards;
-//   refreshesSeatsOnMove(action): a move other than a play that refreshes the seats;
+//   refreshesSeatsOnMove(action)*: a move other than a play that refreshes the seats;
 //   showLocalSeat(flow, mine): a board whose local seat made no move;
-//   afterSeatShown(flow): after each seat of a board;
-//   showSeatExtra(widget, seat): what the game adds to a seat's refresh;
+//   afterSeatShown(flow)*: after each seat of a board;
+//   showSeatExtra(widget, seat)*: what the game adds to a seat's refresh;
 //   showTurnButtons(flow, mine): the buttons on the local player's turn;
-//   reorderShownOffTurn(mine): the reorder button while it is not the local turn;
-//   afterButtonState(flow): after the button state of a running game;
+//   reorderShownOffTurn(mine)*: the reorder button while it is not the local turn;
+//   afterButtonState(flow)*: after the button state of a running game;
 //   buttonPlayClicked(flow): the play button (playSelection on a lead or a follow);
 //   leadSetType(selected): the selection's set type that lights the play button on a lead;
 //   passAction(action): the action the pass button sends, or -1;
-//   orderForSending(cards, type): the order a play's cards go out in;
+//   orderForSending(cards, type)*: the order a play's cards go out in;
 //   tapHandCard(flow, slot): a tap on a hand card;
-//   specialEffect(seat, cards), specialEffectSound(effect): the effect a play shows (-1: none)
+//   specialEffect(seat, cards), specialEffectSound(effect)*: the effect a play shows (-1: none)
 //     and the sound it plays with (-1: none);
-//   resultEffect(seat): the local player's result picture;
-//   clearCardBack(back): what a new game clears on a card back beyond its count;
+//   resultEffect(seat)*: the local player's result picture;
+//   clearCardBack(back)*: what a new game clears on a card back beyond its count;
 //   moneyMove(seat, halfCard): how a seat's money label moves;
 //   handSlotPosition(index, visible, cardWidth, scale): where a hand slot stands.
 #include <algorithm>
@@ -85,6 +86,33 @@ void setSheddingCardMetrics(float dustScale) {
   Constants::SMALL_CARD_SCALE = card.height > 0 ? Constants::HIDDEN_CARD_SIZE.height / card.height : 1.f;
   Constants::DUST_CARD_SCALE = Constants::SMALL_CARD_SCALE * dustScale;
 }
+
+// The hooks as a game without differences there has them; a game's hooks derive from it with
+// its constants and declare what differs (a static of the game's hooks hides the one here).
+template <typename GameConstants>
+struct SheddingHooks {
+  using Constants = GameConstants;
+
+  static bool refreshesSeatsOnMove(int) { return false; }
+  template <typename Flow>
+  static void afterSeatShown(Flow&) {}
+  template <typename SeatView, typename Seat>
+  static void showSeatExtra(SeatView&, const Seat&) {}
+  template <typename Seat>
+  static bool reorderShownOffTurn(const Seat*) {
+    return true;
+  }
+  template <typename Flow>
+  static void afterButtonState(Flow&) {}
+  static void orderForSending(CardList&, int) {}
+  static int specialEffectSound(int) { return -1; }
+  template <typename Seat>
+  static EFFECT_TYPE resultEffect(const Seat& seat) {
+    return Constants::getEffectType(seat.getRank(), seat.getCardAction(), seat.getPerfectType());
+  }
+  template <typename CardBack>
+  static void clearCardBack(CardBack&) {}
+};
 
 template <typename Game>
 class SheddingRoom : public SheddingLayers {

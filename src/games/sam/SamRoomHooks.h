@@ -14,14 +14,13 @@
 
 namespace Sam {
 
-struct SamRoomHooks {
+struct SamRoomHooks : cards::SheddingHooks<CommonConstant> {
   using Board = CardManager;
   using Hand = PrivateCardManager;
   using Seat = PlayerCard;
   using SeatView = PlayerInfoSprite;
   using CardBack = SamHiddenCardSprite;
   using Button = SamButtonSprite;
-  using Constants = CommonConstant;
   using Flow = cards::SheddingRoom<SamRoomHooks>;
 
   static constexpr const char* kClassName = "SamRoomScene";
@@ -33,14 +32,11 @@ struct SamRoomHooks {
   // The other seats' cards are shown at the size of the table's cards.
   static constexpr float kDustScale = 1.f;
 
-  // Sâm shows no move but a play.
-  static bool refreshesSeatsOnMove(int) { return false; }
+  // Sâm shows no move but a play (the default refreshesSeatsOnMove).
   static void showLocalSeat(Flow& flow, const Seat& mine);
-  static void afterSeatShown(Flow&) {}
   static void showSeatExtra(SeatView& widget, const Seat& seat);
   static void showTurnButtons(Flow& flow, const Seat& mine);
   static bool reorderShownOffTurn(const Seat* mine);
-  static void afterButtonState(Flow&) {}
   static void buttonPlayClicked(Flow& flow);
   static int leadSetType(const CardList& selected) { return SamRules::getCardSetType(selected); }
   static int passAction(int action);
@@ -48,9 +44,6 @@ struct SamRoomHooks {
   static void tapHandCard(Flow& flow, int slot);
   static int specialEffect(const Seat* seat, const CardList& cards);
   static int specialEffectSound(int effect);
-  static EFFECT_TYPE resultEffect(const Seat& seat) {
-    return CommonConstant::getEffectType(seat.getRank(), seat.getCardAction(), seat.getPerfectType());
-  }
   static void clearCardBack(CardBack& back);
   static cards::LabelMove moneyMove(int seat, float halfCard);
   static engine::Vec2 handSlotPosition(int index, const engine::Size& visible, float cardWidth, float scale);

@@ -13,14 +13,13 @@
 
 namespace TienLenMienNam {
 
-struct TLMNRoomHooks {
+struct TLMNRoomHooks : cards::SheddingHooks<CommonConstant> {
   using Board = CardManager;
   using Hand = PrivateCardManager;
   using Seat = PlayerCard;
   using SeatView = PlayerInfoSprite;
   using CardBack = TLMNHiddenCardSprite;
   using Button = TLMNButtonSprite;
-  using Constants = CommonConstant;
   using Flow = cards::SheddingRoom<TLMNRoomHooks>;
 
   static constexpr const char* kClassName = "TLMNRoomScene";
@@ -39,23 +38,15 @@ struct TLMNRoomHooks {
     if (mine.isEnding()) flow.endLocalSeatGame();
   }
   static void afterSeatShown(Flow& flow) { updateButtonStateForPokerNextSequence(flow); }
-  static void showSeatExtra(SeatView&, const Seat&) {}
   static void showTurnButtons(Flow& flow, const Seat& mine);
-  static bool reorderShownOffTurn(const Seat*) { return true; }
   static void afterButtonState(Flow& flow) { updateButtonStateForPokerNextSequence(flow); }
   static void buttonPlayClicked(Flow& flow);
   static int leadSetType(const CardList& selected) {
     return TienLenRules::getCardSetType(TienLenRules::sortByPower(selected));
   }
   static int passAction(int action) { return action == ACTION_FOLLOW_TURN ? ACTION_PASS : -1; }
-  static void orderForSending(CardList&, int) {}
   static void tapHandCard(Flow& flow, int slot);
   static int specialEffect(const Seat*, const CardList& cards);
-  static int specialEffectSound(int) { return -1; }
-  static EFFECT_TYPE resultEffect(const Seat& seat) {
-    return CommonConstant::getEffectType(seat.getRank(), seat.getCardAction(), seat.getPerfectType());
-  }
-  static void clearCardBack(CardBack&) {}
   // Seat 2 (top) sinks, the others rise.
   static cards::LabelMove moneyMove(int seat, float halfCard) {
     return seat == 2 ? cards::LabelMove{-halfCard, -1.f} : cards::LabelMove{halfCard, 1.f};
