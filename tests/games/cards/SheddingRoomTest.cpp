@@ -188,6 +188,7 @@ class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
   FakeHooks::Flow shedding{this, skeleton, started, instantWinThrown};
 
  protected:
+  using GameBaseLayer::init;
   bool init(const std::string& joinJson) {
     if (!GameBaseLayer::init()) return false;
     skeleton.enter(this, this, joinJson, 5);
