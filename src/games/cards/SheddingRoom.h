@@ -152,6 +152,38 @@ class SheddingRoom : public SheddingLayers {
     createHand();
   }
 
+  // Where a seat's card-back badge stands: left or right of its widget (10 apart, at the
+  // widget's y), or nowhere (the local seat).
+  enum class BadgeSide { NONE, LEFT, RIGHT };
+
+  // Seat widget i for the room's configuration at place (fractions of the window), scaled,
+  // hidden, z-order 1, and its card-back badge scaled to the table's card width, hidden,
+  // z-order 1, on side; returns the badge.
+  CardBack* createSeat(int seat, const engine::Vec2& place, BadgeSide side) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    SeatView* widget = SeatView::create(skeleton.join.room, seat);
+    widget->setScale(GlobalConstant::ABSOLUTE_CONTENT_SCALE);
+    widget->setPosition(place.x * win.width, place.y * win.height);
+    widget->setVisible(false);
+    room->addChild(widget, 1);
+    seatWidgets.push_back(widget);
+    skeleton.seats.add(widget);
+
+    CardBack* back = CardBack::create();
+    const float backWidth = back->getContentSize().width;
+    if (backWidth > 0) back->setScale(Constants::HIDDEN_CARD_SIZE.width / backWidth);
+    back->setVisible(false);
+    const float half = widget->getBoundingBox().size.width / 2,
+                backHalf = back->getBoundingBox().size.width / 2;
+    if (side == BadgeSide::LEFT)
+      back->setPosition(widget->getPositionX() - half - 10 - backHalf, widget->getPositionY());
+    if (side == BadgeSide::RIGHT)
+      back->setPosition(widget->getPositionX() + half + 10 + backHalf, widget->getPositionY());
+    room->addChild(back, 1);
+    cardBacks.push_back(back);
+    return back;
+  }
+
   void createCardSet() { cards::createCardSet(room, deck, reorderButton, passButton, playButton); }
 
   void createHand() {

@@ -13,10 +13,6 @@ namespace Sam {
 
 namespace {
 
-engine::Size scaledSize(const engine::Node* node) {
-  return node->getBoundingBox().size;
-}
-
 // The seats' places on the window: the local player bottom left, then right, top right, top
 // left and left.
 const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
@@ -35,32 +31,16 @@ void SamRoomScene::createGUI() {
 
 void SamRoomScene::createListPlayerOnBoard() {
   engine::Director* director = engine::Director::getInstance();
-  const engine::Size win = director->getWinSize();
   const engine::Size visible = director->getVisibleSize();
   const engine::Vec2 origin = director->getVisibleOrigin();
   const float centreY = origin.y + visible.height / 2;
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   const engine::Size dust = CommonConstant::DUST_CARD_SIZE;
   for (int i = 0; i < CommonConstant::MAX_PLAYER; ++i) {
-    PlayerInfoSprite* widget = PlayerInfoSprite::create(skeleton.join.room, i);
-    widget->setScale(scaled);
-    widget->setPosition(kSeatPlaces[i].x * win.width, kSeatPlaces[i].y * win.height);
-    widget->setVisible(false);
-    addChild(widget, 1);
-    shedding.seatWidgets.push_back(widget);
-    skeleton.seats.add(widget);
-
-    SamHiddenCardSprite* back = SamHiddenCardSprite::create();
-    const float backWidth = back->getContentSize().width;
-    if (backWidth > 0) back->setScale(CommonConstant::HIDDEN_CARD_SIZE.width / backWidth);
-    back->setVisible(false);
-    const float half = scaledSize(widget).width / 2, backHalf = scaledSize(back).width / 2;
-    if (i == 1 || i == 2)
-      back->setPosition(widget->getPositionX() - half - 10 - backHalf, widget->getPositionY());
-    if (i == 3 || i == 4)
-      back->setPosition(widget->getPositionX() + half + 10 + backHalf, widget->getPositionY());
-    addChild(back, 1);
-    shedding.cardBacks.push_back(back);
+    // Seats 1 and 2 have their card back left of the widget, seats 3 and 4 right of it.
+    const auto side = i == 0   ? SamRoomHooks::Flow::BadgeSide::NONE
+                      : i <= 2 ? SamRoomHooks::Flow::BadgeSide::LEFT
+                               : SamRoomHooks::Flow::BadgeSide::RIGHT;
+    SamHiddenCardSprite* back = shedding.createSeat(i, kSeatPlaces[i], side);
 
     std::vector<OpenCardNode*> row;
     if (i != 0) {

@@ -11,14 +11,6 @@
 
 namespace TienLenMienNam {
 
-namespace {
-
-engine::Size scaledSize(const engine::Node* node) {
-  return node->getBoundingBox().size;
-}
-
-}  // namespace
-
 void TLMNRoomScene::setCardMetrics() {
   cards::setSheddingCardMetrics<CommonConstant>(TLMNRoomHooks::kDustScale);
 }
@@ -30,27 +22,13 @@ void TLMNRoomScene::createGUI() {
 
 void TLMNRoomScene::createListPlayerOnBoard() {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
-  const float scaled = GlobalConstant::ABSOLUTE_CONTENT_SCALE;
   const engine::Size dust = CommonConstant::DUST_CARD_SIZE;
   for (int i = 0; i < CommonConstant::MAX_PLAYER; ++i) {
-    PlayerInfoSprite* widget = PlayerInfoSprite::create(skeleton.join.room, i);
-    widget->setScale(scaled);
-    widget->setPosition(cards::seatPlace(i).x * win.width, cards::seatPlace(i).y * win.height);
-    widget->setVisible(false);
-    addChild(widget, 1);
-    shedding.seatWidgets.push_back(widget);
-    skeleton.seats.add(widget);
-
-    TLMNHiddenCardSprite* back = TLMNHiddenCardSprite::create();
-    const float backWidth = back->getContentSize().width;
-    if (backWidth > 0) back->setScale(CommonConstant::HIDDEN_CARD_SIZE.width / backWidth);
-    back->setVisible(false);
-    const float half = scaledSize(widget).width / 2, backHalf = scaledSize(back).width / 2;
-    if (i == 1 || i == 2)
-      back->setPosition(widget->getPositionX() - half - 10 - backHalf, widget->getPositionY());
-    if (i == 3) back->setPosition(widget->getPositionX() + half + 10 + backHalf, widget->getPositionY());
-    addChild(back, 1);
-    shedding.cardBacks.push_back(back);
+    // Seats 1 and 2 have their card back left of the widget, seat 3 right of it.
+    const auto side = i == 0   ? TLMNRoomHooks::Flow::BadgeSide::NONE
+                      : i <= 2 ? TLMNRoomHooks::Flow::BadgeSide::LEFT
+                               : TLMNRoomHooks::Flow::BadgeSide::RIGHT;
+    TLMNHiddenCardSprite* back = shedding.createSeat(i, cards::seatPlace(i), side);
 
     std::vector<OpenCardNode*> row;
     if (i != 0) {
