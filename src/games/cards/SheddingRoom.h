@@ -6,9 +6,9 @@
 // the seats and the differences of its game, which it gives as the hooks of Game (those
 // marked * have defaults in SheddingHooks, from which a game's hooks derive):
 //
-//   Board, Hand, Seat, SeatView, CardBack, Button, Constants: the game's board record, hand,
-//     seat record, seat widget, card back, play and pass button and constants (commands,
-//     card metrics);
+//   Constants, Board, Hand, Seat, SeatView, CardBack, Button (the parameters of SheddingHooks):
+//     the game's constants (commands, card metrics), board record, hand, seat record, seat
+//     widget, card back and play and pass button;
 //   kClassName: the room's class name in log lines and analytics;
 //   kSeats: seat widgets of the room;
 //   kLeadTurn, kFollowTurn, kPlayCards, kPerfectWin: the game's action codes;
@@ -87,11 +87,19 @@ void setSheddingCardMetrics(float dustScale) {
   Constants::DUST_CARD_SCALE = Constants::SMALL_CARD_SCALE * dustScale;
 }
 
-// The hooks as a game without differences there has them; a game's hooks derive from it with
-// its constants and declare what differs (a static of the game's hooks hides the one here).
-template <typename GameConstants>
+// The game's types, and the hooks as a game without differences there has them; a game's
+// hooks derive from it and declare what differs (a static of the game's hooks hides the one
+// here).
+template <typename GameConstants, typename GameBoard, typename GameHand, typename GameSeat,
+          typename GameSeatView, typename GameCardBack, typename GameButton>
 struct SheddingHooks {
   using Constants = GameConstants;
+  using Board = GameBoard;
+  using Hand = GameHand;
+  using Seat = GameSeat;
+  using SeatView = GameSeatView;
+  using CardBack = GameCardBack;
+  using Button = GameButton;
 
   static bool refreshesSeatsOnMove(int) { return false; }
   template <typename Flow>

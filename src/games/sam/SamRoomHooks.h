@@ -14,13 +14,8 @@
 
 namespace Sam {
 
-struct SamRoomHooks : cards::SheddingHooks<CommonConstant> {
-  using Board = CardManager;
-  using Hand = PrivateCardManager;
-  using Seat = PlayerCard;
-  using SeatView = PlayerInfoSprite;
-  using CardBack = SamHiddenCardSprite;
-  using Button = SamButtonSprite;
+struct SamRoomHooks : cards::SheddingHooks<CommonConstant, CardManager, PrivateCardManager, PlayerCard,
+                                           PlayerInfoSprite, SamHiddenCardSprite, SamButtonSprite> {
   using Flow = cards::SheddingRoom<SamRoomHooks>;
 
   static constexpr const char* kClassName = "SamRoomScene";

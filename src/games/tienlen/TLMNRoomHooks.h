@@ -13,13 +13,8 @@
 
 namespace TienLenMienNam {
 
-struct TLMNRoomHooks : cards::SheddingHooks<CommonConstant> {
-  using Board = CardManager;
-  using Hand = PrivateCardManager;
-  using Seat = PlayerCard;
-  using SeatView = PlayerInfoSprite;
-  using CardBack = TLMNHiddenCardSprite;
-  using Button = TLMNButtonSprite;
+struct TLMNRoomHooks : cards::SheddingHooks<CommonConstant, CardManager, PrivateCardManager, PlayerCard,
+                                            PlayerInfoSprite, TLMNHiddenCardSprite, TLMNButtonSprite> {
   using Flow = cards::SheddingRoom<TLMNRoomHooks>;
 
   static constexpr const char* kClassName = "TLMNRoomScene";

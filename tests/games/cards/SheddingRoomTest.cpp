@@ -102,13 +102,8 @@ struct FakeConstants : cards::HandCardMetrics<FakeConstants>, cards::TableCardMe
   static EFFECT_TYPE getEffectType(int, int, int) { return EFFECT_THANG; }
 };
 
-struct FakeHooks : cards::SheddingHooks<FakeConstants> {
-  using Board = FakeBoard;
-  using Hand = FakeHand;
-  using Seat = FakeSeat;
-  using SeatView = FakeSeatWidget;
-  using CardBack = cards::HiddenCardSprite;
-  using Button = cards::RoomButton;
+struct FakeHooks : cards::SheddingHooks<FakeConstants, FakeBoard, FakeHand, FakeSeat, FakeSeatWidget,
+                                        cards::HiddenCardSprite, cards::RoomButton> {
   using Flow = cards::SheddingRoom<FakeHooks>;
 
   static constexpr const char* kClassName = "FakeSheddingRoom";
