@@ -186,7 +186,7 @@ class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
   using GameBaseLayer::init;
   bool init(const std::string& joinJson) {
     if (!GameBaseLayer::init()) return false;
-    skeleton.enter(this, this, joinJson, 5);
+    if (!skeleton.enter(this, this, joinJson, 5)) showSystemErrorAndLogOut(-1, "Wrong fake room");
     cards::setSheddingCardMetrics<FakeConstants>(FakeHooks::kDustScale);
     shedding.attach(&players, &board, &hand, [] { return kMe; });
     shedding.createGUI("table_fake_icon.png", [this] {
@@ -208,6 +208,12 @@ class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
   }
 };
 
+// A plain screen that takes the log-in events before the room exists.
+class LobbyStandIn : public GameBaseLayer {
+ public:
+  const char* typeName() const override { return "LobbyStandIn"; }
+};
+
 class SheddingRoomTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -216,8 +222,16 @@ class SheddingRoomTest : public ::testing::Test {
     FakeHooks::localSeatStill = 0;
     roomRegistry().clear();
     roomRegistry().add(kFakeGameType, RoomEntry::of<FakeSheddingRoom>("fake.ping", false, false));
+    // The card rooms' configuration and the local player's profile, taken before the room.
+    engine::Scene* lobby = engine::Scene::create();
+    lobby->addChild(engine::Node::createNode<LobbyStandIn>());
+    harness.runScene(lobby);
+    harness.step();
+    send(57, pack(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{"tabName":"Cơ bản",
+        "status":1,"listRooms":[{"id":2,"displayName":"Phòng giả","price":500,"moneyType":0}]}}]})"));
+    send(59, R"({"playerId":7,"playerName":"Tôi","totalChip":7000})");
     engine::Scene* scene =
-        roomRegistry().createScene(kFakeGameType, R"({"roomName":"Bàn giả","moneyType":0})");
+        roomRegistry().createScene(kFakeGameType, R"({"roomName":"Bàn giả","roomTypeId":2,"moneyType":0})");
     ASSERT_NE(scene, nullptr);
     harness.runScene(scene);
     harness.step();
