@@ -3,34 +3,8 @@
 // room as one member beside its skeleton: the board events, the seats' refresh, the play and
 // pass buttons, the touches and their dispatch, the deal, the flights of played cards, the
 // special-set effects, the money labels and the game result. The room keeps its layout of
-// the seats and the differences of its game, which it gives as the hooks of Game (those
-// marked * have defaults in SheddingHooks, from which a game's hooks derive):
-//
-//   Constants, Board, Hand, Seat, SeatView, CardBack, Button (the parameters of SheddingHooks):
-//     the game's constants (commands, card metrics), board record, hand, seat record, seat
-//     widget, card back and play and pass button;
-//   kClassName: the room's class name in log lines and analytics;
-//   kSeats: seat widgets of the room;
-//   kLeadTurn, kFollowTurn, kPlayCards, kPerfectWin: the game's action codes;
-//   kDustScale: the other seats' revealed cards against the table's cards;
-//   refreshesSeatsOnMove(action)*: a move other than a play that refreshes the seats;
-//   showLocalSeat(flow, mine): a board whose local seat made no move;
-//   afterSeatShown(flow)*: after each seat of a board;
-//   showSeatExtra(widget, seat)*: what the game adds to a seat's refresh;
-//   showTurnButtons(flow, mine): the buttons on the local player's turn;
-//   reorderShownOffTurn(mine)*: the reorder button while it is not the local turn;
-//   afterButtonState(flow)*: after the button state of a running game;
-//   buttonPlayClicked(flow): the play button (playSelection on a lead or a follow);
-//   leadSetType(selected): the selection's set type that lights the play button on a lead;
-//   passAction(action): the action the pass button sends, or -1;
-//   orderForSending(cards, type)*: the order a play's cards go out in;
-//   tapHandCard(flow, slot): a tap on a hand card;
-//   specialEffect(seat, cards), specialEffectSound(effect)*: the effect a play shows (-1: none)
-//     and the sound it plays with (-1: none);
-//   resultEffect(seat)*: the local player's result picture;
-//   clearCardBack(back)*: what a new game clears on a card back beyond its count;
-//   moneyMove(seat, halfCard): how a seat's money label moves;
-//   handSlotPosition(index, visible, cardWidth, scale): where a hand slot stands.
+// the seats and the differences of its game, which it gives as the hooks of Game
+// (SheddingHooks.h says which).
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -56,22 +30,10 @@
 #include "games/cards/RoomNodes.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/cards/RoomTable.h"
+#include "games/cards/SheddingHooks.h"
 #include "model/PlayerManager.h"
 
 namespace cards {
-
-// Z-orders and tags of the shedding rooms.
-struct SheddingLayers {
-  static constexpr int Z_RESULT_LAYER = 10;
-  static constexpr int Z_PROFILE = 9;
-  static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
-};
-
-// How a money label moves: fixed + labelFactor × half the label's height, up when positive.
-struct LabelMove {
-  float fixed = 0;
-  float labelFactor = 1.f;
-};
 
 // The card metrics of a shedding room from the picture sizes; the other seats' revealed
 // cards are dustScale times the table's cards.
@@ -86,41 +48,6 @@ void setSheddingCardMetrics(float dustScale) {
   Constants::SMALL_CARD_SCALE = card.height > 0 ? Constants::HIDDEN_CARD_SIZE.height / card.height : 1.f;
   Constants::DUST_CARD_SCALE = Constants::SMALL_CARD_SCALE * dustScale;
 }
-
-// The game's types, and the hooks as a game without differences there has them; a game's
-// hooks derive from it and declare what differs (a static of the game's hooks hides the one
-// here).
-template <typename GameConstants, typename GameBoard, typename GameHand, typename GameSeat,
-          typename GameSeatView, typename GameCardBack, typename GameButton>
-struct SheddingHooks {
-  using Constants = GameConstants;
-  using Board = GameBoard;
-  using Hand = GameHand;
-  using Seat = GameSeat;
-  using SeatView = GameSeatView;
-  using CardBack = GameCardBack;
-  using Button = GameButton;
-
-  static bool refreshesSeatsOnMove(int) { return false; }
-  template <typename Flow>
-  static void afterSeatShown(Flow&) {}
-  template <typename SeatView, typename Seat>
-  static void showSeatExtra(SeatView&, const Seat&) {}
-  template <typename Seat>
-  static bool reorderShownOffTurn(const Seat*) {
-    return true;
-  }
-  template <typename Flow>
-  static void afterButtonState(Flow&) {}
-  static void orderForSending(CardList&, int) {}
-  static int specialEffectSound(int) { return -1; }
-  template <typename Seat>
-  static EFFECT_TYPE resultEffect(const Seat& seat) {
-    return Constants::getEffectType(seat.getRank(), seat.getCardAction(), seat.getPerfectType());
-  }
-  template <typename CardBack>
-  static void clearCardBack(CardBack&) {}
-};
 
 template <typename Game>
 class SheddingRoom : public SheddingLayers {
@@ -608,187 +535,26 @@ class SheddingRoom : public SheddingLayers {
 
   void finishActionProgressTimer() { hidePlayButtons(); }
 
-  // ---- the deal
+  // ---- the deal, the cards on the table and the money labels (SheddingRoomEffects.h)
 
-  void playDeliveringInitCardEffect() {
-    const int active = board->getTotalActiveUsers();
-    int seat = board->getTurnIndex();
-    if (seat < 0 || !board->getPlayCard(seat)->isActiveUser()) seat = board->getFirstPlayerIndex();
-    if (active <= 0 || seat < 0) {
-      // No seat to deal to: the hand is shown at once.
-      skeleton.deal.stop();
-      hand->clearNewStateForAllCards();
-      hand->reloadAllPrivateCards();
-      finishOpenPrivateCardEffect();
-      return;
-    }
-    DealPlan plan;
-    plan.cardsPerSeat = Hand::SLOT_COUNT;
-    plan.activeSeats = active;
-    plan.firstSeat = seat;
-    plan.nextSeat = [this](int from) { return board->getNextTurnIndex(from); };
-    plan.deck = deck->getPosition();
-    plan.cardWidth = Constants::HIDDEN_CARD_SIZE.width;
-    plan.badges.assign(cardBacks.begin(), cardBacks.end());
-    for (int j = 0; j < hand->getSlotCount() && static_cast<size_t>(j) < handSlots.size(); ++j) {
-      if (!hand->getOpenCardNodeByIndex(j)) break;
-      plan.handSlots.push_back(handSlots[static_cast<size_t>(j)]->getPosition());
-    }
-    plan.handWidth = Constants::OPEN_CARD_SIZE.width;
-    const Seat* mine = board->getMyPlayCard();
-    const bool localActive = mine && mine->isActiveUser();
-    deck->setVisible(true);
-    skeleton.deal.start(plan, [this, localActive] {
-      if (localActive)
-        finishDeliveringInitCardEffect();
-      else
-        finishDealWithoutLocalSeat();
-    });
-  }
-
-  void finishDealWithoutLocalSeat() {
-    skeleton.deal.stopSound();
-    deck->setVisible(false);
-    skeleton.deal.finish();
-  }
-
-  void finishDeliveringInitCardEffect() {
-    engine::log("%s::finishDeliveringInitCardEffect", Game::kClassName);
-    skeleton.deal.stopSound();
-    deck->setVisible(false);
-    std::vector<engine::Vec2> slots;
-    for (OpenCardNode* slot : handSlots) slots.push_back(slot->getPosition());
-    skeleton.deal.openHand(
-        slots, [this](int index) { playOpenPrivateCardEffect(index); },
-        [this] { finishOpenPrivateCardEffect(); });
-  }
-
-  void playOpenPrivateCardEffect(int index) {
-    if (index < hand->getSlotCount()) hand->showPrivateCard(index);
-    GameUtils::playSoundEffect(SFX_SHOWDOWN_CARD);
-  }
-
-  void finishOpenPrivateCardEffect() {
-    engine::log("%s::finishOpenPrivateCardEffect", Game::kClassName);
-    if (board->isMyTurnAndNotTimeOut()) {
-      playButton->setVisible(true);
-      passButton->setVisible(true);
-      passButton->setColor(engine::Color3B(128, 128, 128));
-    }
-    reorderButton->setVisible(true);
-    hand->reOrderCard();
-    skeleton.deal.finish();
-    updatePlayerProgress();
-  }
-
+  void playDeliveringInitCardEffect();
+  void finishDealWithoutLocalSeat();
+  void finishDeliveringInitCardEffect();
+  void playOpenPrivateCardEffect(int index);
+  void finishOpenPrivateCardEffect();
   bool isDealing() const { return skeleton.deal.isRunning(); }
-
-  // ---- cards on the table
 
   void hiddenAllThrowCardInPreviousRound() { skeleton.table.turnPreviousDown(); }
   void grayAllThrowCardInRound() { skeleton.table.closeRound(); }
-
-  void throwMyCard(const CardList& cards) {
-    skeleton.table.prepareForThrow();
-    skeleton.table.beginLocalThrow();
-    const engine::Vec2 centre = TableCards::randomCentre();
-    // Only cards that still have a slot fly; the completion follows the last of them.
-    std::vector<TableCards::Flight> flights;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      const int slot = hand->getOpenCardNode(cards[i]->getCardId());
-      if (slot < 0 || static_cast<size_t>(slot) >= handSlots.size()) continue;
-      flights.push_back({cardPictureName(cards[i]),
-                         handSlots[static_cast<size_t>(slot)]->getCardSprite()->getPosition(),
-                         Constants::OPEN_CARD_SCALE, i, cards[i]->getMovingTime()});
-      hand->throwCard(cards[i]->getCardId());
-    }
-    skeleton.table.throwRow(flights, cards.size(), centre, Constants::HIDDEN_CARD_SIZE.width, kThrowStep,
-                            [this] { finishMoveThrowMyCardEffect(); });
-    checkAndDisplaySpecialCard(board->getMyPlayCard(), cards, effectPoint(centre));
-  }
-
-  void finishMoveThrowMyCardEffect() {
-    skeleton.table.endLocalThrow();
-    if (board->isEndGame()) {
-      scheduleGameResult(0.5f);
-      return;
-    }
-    hand->reloadAllPrivateCards();
-    updatePlayerProgress();
-  }
-
-  void throwAnotherCard(int seat, const CardList& cards) {
-    if (seat <= 0 || static_cast<size_t>(seat) >= cardBacks.size()) return;
-    skeleton.table.prepareForThrow();
-    const engine::Vec2 centre = TableCards::randomCentre();
-    const engine::Vec2 start = cardBacks[static_cast<size_t>(seat)]->getPosition();
-    std::vector<TableCards::Flight> flights;
-    float lastEnd = 0;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      flights.push_back({cardPictureName(cards[i]), start, 0.f, i, cards[i]->getMovingTime()});
-      lastEnd = static_cast<float>(i) * kThrowStep + std::max(0.f, cards[i]->getMovingTime());
-    }
-    // At the end of the game the results follow the last card's landing.
-    if (board->isEndGame()) scheduleGameResult(lastEnd);
-    skeleton.table.throwRow(flights, cards.size(), centre, Constants::HIDDEN_CARD_SIZE.width, kThrowStep,
-                            [this, seat] { finishMoveThrowAnotherCardEffect(seat); });
-    checkAndDisplaySpecialCard(board->getPlayCard(seat), cards, effectPoint(centre));
-  }
-
-  void finishMoveThrowAnotherCardEffect(int seat) {
-    if (board->isEndGame()) {
-      cardBacks[static_cast<size_t>(seat)]->setVisible(false);
-      return;
-    }
-    updatePlayerProgress();
-  }
-
+  void throwMyCard(const CardList& cards);
+  void finishMoveThrowMyCardEffect();
+  void throwAnotherCard(int seat, const CardList& cards);
+  void finishMoveThrowAnotherCardEffect(int seat);
   // After a reconnect: the table's set laid again at once, without flight or effect.
-  void rePresentLastestPlayingCards(const CardList& cards) {
-    const engine::Vec2 centre = TableCards::randomCentre();
-    const float w = Constants::HIDDEN_CARD_SIZE.width;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      engine::Sprite* sprite =
-          skeleton.table.lay(cardPictureName(cards[i]), TableCards::rowPosition(centre, i, cards.size(), w));
-      const float own = sprite->getContentSize().width;
-      sprite->setScale(own > 0 ? w / own : 1.f);
-    }
-  }
+  void rePresentLastestPlayingCards(const CardList& cards);
+  void checkAndDisplaySpecialCard(const Seat* seat, const CardList& cards, const engine::Vec2& point);
 
-  void checkAndDisplaySpecialCard(const Seat* seat, const CardList& cards, const engine::Vec2& point) {
-    const int effect = Game::specialEffect(seat, cards);
-    if (effect < 0) return;
-    const int sound = Game::specialEffectSound(effect);
-    if (sound >= 0) GameUtils::playSoundEffect(static_cast<SOUND_EFFECT>(sound));
-    EffectSprite* sprite = EffectSprite::create(static_cast<EFFECT_TYPE>(effect), false);
-    if (!sprite) return;
-    sprite->setScale(0.7f);
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-    sprite->setPosition(point);
-    sprite->setCascadeOpacityEnabled(true);
-    sprite->setOpacity(0);
-    room->addChild(sprite, 1);
-    sprite->runAction(engine::Sequence::create(engine::FadeIn::create(0.2f), engine::DelayTime::create(2.f),
-                                               engine::FadeOut::create(0.2f), engine::RemoveSelf::create()));
-  }
-
-  // ---- money labels
-
-  void displayMoneyChange(int seat, float delay) {
-    const Seat* record = board->getPlayCard(seat);
-    if (!record || record->isSpectator() || record->getMoneyAdd().empty()) return;
-    if (seat < 0 || static_cast<size_t>(seat) >= seatWidgets.size()) return;
-    if (seat == 0) {
-      storeMyShownMoney(skeleton.seats, *players, myPlayerId(), GameBaseLayer::getPublicUserProfile());
-      room->updateMyMoneyForTaiXiuGame();
-    }
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const engine::Vec2 start = seat == 0 ? engine::Vec2(0.5f * win.width, 0.1215f * win.height)
-                                         : cardBacks[static_cast<size_t>(seat)]->getPosition();
-    const LabelMove move = Game::moneyMove(seat, Constants::OPEN_CARD_SIZE.height / 2);
-    skeleton.table.showMoneyChangeBy(TAG_MONEY_LABEL + seat, record->getMoneyAdd(), start, move.fixed,
-                                     move.labelFactor, delay);
-  }
+  void displayMoneyChange(int seat, float delay);
 
   // ---- what the flow reads and the room lays out
 
@@ -832,3 +598,6 @@ class SheddingRoom : public SheddingLayers {
 };
 
 }  // namespace cards
+
+// The deal, the cards on the table and the money labels.
+#include "games/cards/SheddingRoomEffects.h"
