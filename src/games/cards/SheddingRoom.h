@@ -24,6 +24,7 @@
 #include "framework/widgets/EffectSprite.h"
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/ResultLayer.h"
+#include "games/cards/BoardUpdate.h"
 #include "games/cards/OpenCardNode.h"
 #include "games/cards/PlayedCards.h"
 #include "games/cards/RoomControls.h"
@@ -194,20 +195,9 @@ class SheddingRoom : public SheddingLayers {
   // ---- board update
 
   void updateDisplayBoardGameData() {
-    const int state = board->getState();
-    if (state == 0) {
-      showWaitingStatus(skeleton.start, skeleton.seats, *players, myPlayerId(), board->getCountDownTime());
-      skeleton.seats.finishResults();
+    if (!beginBoardUpdate(skeleton, *players, myPlayerId(), *board, started,
+                          [this] { updateReconnectState(); }))
       return;
-    }
-    if (state != 1) return;
-    if (board->isReconnect()) updateReconnectState();
-    if (!started) {
-      // The first board of a game only marks the start.
-      started = true;
-      skeleton.start.hide();
-      return;
-    }
     const std::vector<Seat*>& seats = board->getListPlayerCards();
     const bool perfect = board->isPerfectEnding();
     for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {

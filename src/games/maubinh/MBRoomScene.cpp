@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
+#include "games/cards/BoardUpdate.h"
 #include "games/cards/RoomTable.h"
 #include "games/maubinh/CommonConstant.h"
 #include "games/maubinh/MBSmallCardSetNode.h"
@@ -194,21 +195,9 @@ void MBRoomScene::onFinishEditChatMessage(const char* text) {
 // ---- board update
 
 void MBRoomScene::updateDisplayBoardGameData() {
-  const int state = cardManager->getState();
-  if (state == 0) {
-    cards::showWaitingStatus(skeleton.start, skeleton.seats, *playerManager, myPlayerId(),
-                             cardManager->getCountDownTime());
-    skeleton.seats.finishResults();
+  if (!cards::beginBoardUpdate(skeleton, *playerManager, myPlayerId(), *cardManager, started,
+                               [this] { updateReconnectState(); }))
     return;
-  }
-  if (state != 1) return;
-  if (cardManager->isReconnect()) updateReconnectState();
-  if (!started) {
-    // The first board of a game only marks the start.
-    started = true;
-    skeleton.start.hide();
-    return;
-  }
   const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
   const bool perfect = cardManager->isPerfectEnding();
   for (size_t i = 0; i < seats.size() && i < seatWidgets.size(); ++i) {

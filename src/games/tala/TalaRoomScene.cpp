@@ -13,6 +13,7 @@
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
+#include "games/cards/BoardUpdate.h"
 #include "games/tala/CommonConstant.h"
 #include "games/tala/PlayerInfoSprite.h"
 #include "model/PlayerInfo.h"
@@ -263,28 +264,10 @@ void TalaRoomScene::onFinishEditChatMessage(const char* text) {
 
 // ---- the board
 
-void TalaRoomScene::updateStartStatus() {
-  const int mine = skeleton.seats.seatOf(*playerManager, myPlayerId());
-  if (mine < 0) return;
-  const bool owner = playerManager->getListPlayers()[static_cast<size_t>(mine)]->isRoomOwner();
-  skeleton.start.update(owner, playerManager->getTotalUsers(), cardManager->getCountDownTime());
-}
-
 void TalaRoomScene::updateDisplayBoardGameData() {
-  const int state = cardManager->getState();
-  if (state == 0) {
-    updateStartStatus();
-    skeleton.seats.finishResults();
+  if (!cards::beginBoardUpdate(skeleton, *playerManager, myPlayerId(), *cardManager, started,
+                               [this] { updateReconnectState(); }))
     return;
-  }
-  if (state != 1) return;
-  if (cardManager->isReconnect()) updateReconnectState();
-  if (!started) {
-    // The first board of a running game only closes the waiting state.
-    started = true;
-    skeleton.start.hide();
-    return;
-  }
   const std::vector<PlayerCard*>& seats = cardManager->getListPlayerCards();
   const bool perfect = cardManager->isPerfectEnding();
   const bool dealt = privateCardManager->isInitState();

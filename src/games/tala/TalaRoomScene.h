@@ -161,7 +161,6 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   void updateButtonStateForFinishGame();
   void clearAppendInfoAndHiddenArrow();
   void clearEatTarget();
-  void updateStartStatus();
   void scheduleGameResult(float delay);
   void processShowGameResult();
   void processThrowCard();
