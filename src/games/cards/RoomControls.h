@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/GlobalConstant.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -44,21 +45,25 @@ void createCardSet(engine::Node* room, engine::Sprite*& deck, engine::Sprite*& r
   room->addChild(playButton, 1);
 }
 
-// The hand row: count empty slots (Slot, a card slot of the game) at the scale of the hand's
-// cards (z-order 3), slot i at the visible origin plus position(i, visible size), each handed
-// to attach(i, slot).
-template <typename Slot = OpenCardNode>
-std::vector<Slot*> createHandRow(
-    engine::Node* room, int count, float cardScale,
-    const std::function<engine::Vec2(int index, const engine::Size& visible)>& position,
-    const std::function<void(int index, Slot* slot)>& attach) {
+// Where hand slot i stands on a screen of the visible size, for the hand's card width and the
+// content scale.
+using HandSlotPlace = engine::Vec2 (*)(int index, const engine::Size& visible, float cardWidth,
+                                       float contentScale);
+
+// The hand row: count empty slots (Slot, a card slot of the game) at the scale and width of
+// the hand's cards (z-order 3), slot i at the visible origin plus place(i), each handed to
+// attach(i, slot).
+template <typename Slot>
+std::vector<Slot*> createHandRow(engine::Node* room, int count, float cardScale, float cardWidth,
+                                 HandSlotPlace place,
+                                 const std::function<void(int index, Slot* slot)>& attach) {
   engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();
   const engine::Vec2 origin = director->getVisibleOrigin();
   std::vector<Slot*> slots;
   for (int i = 0; i < count; ++i) {
     Slot* slot = Slot::create(cardScale);
-    slot->setPosition(origin + position(i, visible));
+    slot->setPosition(origin + place(i, visible, cardWidth, GlobalConstant::ABSOLUTE_CONTENT_SCALE));
     room->addChild(slot, 3);
     slot->displayForCard(nullptr);
     attach(i, slot);

@@ -124,12 +124,8 @@ class SheddingRoom : public SheddingLayers {
 
   void createHand() {
     handSlots = createHandRow<OpenCardNode>(
-        room, Hand::SLOT_COUNT, Constants::OPEN_CARD_SCALE,
-        [](int i, const engine::Size& visible) {
-          return Game::handSlotPosition(i, visible, Constants::OPEN_CARD_SIZE.width,
-                                        GlobalConstant::ABSOLUTE_CONTENT_SCALE);
-        },
-        [this](int i, OpenCardNode* slot) { hand->attachSlotView(i, slot); });
+        room, Hand::SLOT_COUNT, Constants::OPEN_CARD_SCALE, Constants::OPEN_CARD_SIZE.width,
+        &Game::handSlotPosition, [this](int i, OpenCardNode* slot) { hand->attachSlotView(i, slot); });
   }
 
   void createTouchListener() {

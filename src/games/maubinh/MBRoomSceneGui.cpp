@@ -77,10 +77,7 @@ void MBRoomScene::createCardSet() {
 void MBRoomScene::createHand() {
   handSlots = cards::createHandRow<OpenCardNode>(
       this, PrivateCardManager::SLOT_COUNT, CommonConstant::OPEN_CARD_SCALE,
-      [](int i, const engine::Size& visible) {
-        return cards::handSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
-                                       GlobalConstant::ABSOLUTE_CONTENT_SCALE);
-      },
+      CommonConstant::OPEN_CARD_SIZE.width, &cards::handSlotPosition,
       [this](int i, OpenCardNode* slot) { privateCardManager->attachSlotView(i, slot); });
 }
 

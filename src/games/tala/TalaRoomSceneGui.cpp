@@ -148,10 +148,7 @@ void TalaRoomScene::createButtons() {
 void TalaRoomScene::createHand() {
   handSlots = cards::createHandRow<OpenCardNode>(
       this, PrivateCardManager::SLOT_COUNT, CommonConstant::OPEN_CARD_SCALE,
-      [](int i, const engine::Size& visible) {
-        return PrivateCardManager::getSlotPosition(i, visible, CommonConstant::OPEN_CARD_SIZE.width,
-                                                   GlobalConstant::ABSOLUTE_CONTENT_SCALE);
-      },
+      CommonConstant::OPEN_CARD_SIZE.width, &PrivateCardManager::getSlotPosition,
       [this](int i, OpenCardNode* slot) { privateCardManager->attachSlotNode(i, slot); });
 }
 
