@@ -32,6 +32,7 @@
 #include "games/cards/RoomSkeleton.h"
 #include "games/cards/RoomTable.h"
 #include "games/cards/SheddingHooks.h"
+#include "games/cards/TouchTargets.h"
 #include "model/PlayerManager.h"
 
 namespace cards {
@@ -445,13 +446,7 @@ class SheddingRoom : public SheddingLayers {
       return reorderButton;
     if (board->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f))
       return playButton;
-    const int slot = hand->getTouchPrivateCard([&](int index) {
-      return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
-    });
-    if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
-    for (SeatView* widget : seatWidgets)
-      if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
-    return nullptr;
+    return cards::handCardOrSeatAt(point, *hand, handSlots, seatWidgets);
   }
 
   void dispatchTouch(engine::Node* node) {

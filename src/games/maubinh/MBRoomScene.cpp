@@ -8,6 +8,7 @@
 #include "framework/widgets/PublicChatMessage.h"
 #include "games/cards/BoardUpdate.h"
 #include "games/cards/RoomTable.h"
+#include "games/cards/TouchTargets.h"
 #include "games/maubinh/CommonConstant.h"
 #include "games/maubinh/MBSmallCardSetNode.h"
 #include "games/maubinh/PlayerInfoSprite.h"
@@ -319,13 +320,7 @@ engine::Node* MBRoomScene::getTouchSprite(const engine::Vec2& point) const {
     return reorderButton;
   if (cardManager->isMyTurnAndNotTimeOut() && GameUtils::isTouchOnMe(point, playButton, 1.f, 1.f))
     return playButton;
-  const int slot = privateCardManager->getTouchPrivateCard([&](int index) {
-    return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
-  });
-  if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
-  for (PlayerInfoSprite* widget : seatWidgets)
-    if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
-  return nullptr;
+  return cards::handCardOrSeatAt(point, *privateCardManager, handSlots, seatWidgets);
 }
 
 void MBRoomScene::dispatchTouch(engine::Node* node) {

@@ -14,6 +14,7 @@
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
+#include "games/cards/TouchTargets.h"
 #include "games/tala/CommonConstant.h"
 #include "games/tala/PlayerInfoSprite.h"
 #include "model/PlayerInfo.h"
@@ -617,13 +618,7 @@ engine::Node* TalaRoomScene::getTouchSprite(const engine::Vec2& point) const {
         GameUtils::isTouchOnMe(point, eatTarget->getCardSprite(), 1.f, 1.f))
       return eatTarget->getCardSprite();
   }
-  const int slot = privateCardManager->getTouchPrivateCard([&](int index) {
-    return GameUtils::isTouchOnMe(point, handSlots[static_cast<size_t>(index)]->getCardSprite(), 1.f, 1.f);
-  });
-  if (slot >= 0) return handSlots[static_cast<size_t>(slot)]->getCardSprite();
-  for (PlayerInfoSprite* widget : seatWidgets)
-    if (GameUtils::isTouchOnMe(point, widget, 1.f, 1.f)) return widget;
-  return nullptr;
+  return cards::handCardOrSeatAt(point, *privateCardManager, handSlots, seatWidgets);
 }
 
 void TalaRoomScene::dispatchTouch(engine::Node* node) {
