@@ -8,7 +8,6 @@
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
-#include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"

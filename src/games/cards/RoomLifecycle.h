@@ -60,7 +60,7 @@ void startRoomPing(GameBaseLayer* room, const char* screenName, bool logsStep = 
 
 // An event's packed text (Base64 of zlib) unpacked, logged as "<class>::<handler>\n<text>" and
 // given to read. False, after the system error with log-out "Wrong <handler>", when it does
-// not unpack or read returns false; read commits nothing then (house rule of the readers).
+// not unpack or read returns false (a reader that fails has changed nothing).
 bool readPackedEvent(GameBaseLayer* room, const char* handler, const char* text,
                      const std::function<bool(const std::string& json)>& read);
 // The player list (game event 62) read into players, the local player first.

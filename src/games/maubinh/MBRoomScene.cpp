@@ -1,8 +1,6 @@
 #include "games/maubinh/MBRoomScene.h"
 
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
-#include "core/NativeHelper.h"
 #include "engine/Log.h"
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"

@@ -4,7 +4,6 @@
 
 #include "core/CommonWidgets.h"
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"

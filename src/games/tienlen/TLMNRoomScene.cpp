@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
