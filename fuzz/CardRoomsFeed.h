@@ -35,6 +35,7 @@
 #include "framework/ScreenFactory.h"
 #include "games/baucua/BauCuaRoomList.h"
 #include "games/baucua/BauCuaRoomScene.h"
+#include "games/baucua/RoomPictures.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/PackedPayload.h"
@@ -460,7 +461,7 @@ inline void stay(Bytes& in) {
   const int gameType = rooms[in.next() % rooms.size()];
   const uint8_t join = in.next();
   const bool bauCua = gameType == GAME_TYPE_BAU_CUA;
-  if (bauCua) engine::SpriteFrameCache::getInstance()->loadCatalogue(baucuaroom::kPictures);
+  if (bauCua) engine::SpriteFrameCache::getInstance()->loadCatalogue(BauCua::roomtest::kRoomPictures);
   const char* const joins[] = {R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0})",
                                R"({"roomName":"VIP","isGame":true,"roomTypeId":1,"moneyType":1})",
                                R"({"roomName":"Bàn 9","roomTypeId":9,"moneyType":0})",
