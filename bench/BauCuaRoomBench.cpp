@@ -2,7 +2,8 @@
 // nine players' chips on all six faces, from the JNI entry to the updated room (also as a
 // catch-up that places the chips anew), and one frame step while the payout moves the
 // chips. Targets: the board event under 200 µs, a payout frame under 100 µs. The floor is
-// parsing the same board text with bare jsoncpp: what the event costs above it is the room's.
+// parsing the same board text through the reading entry (its quick plain-JSON reader), shown
+// beside bare jsoncpp: what the event costs above that floor is the room's.
 #include <benchmark/benchmark.h>
 #include <jni.h>
 #include <json/json.h>
@@ -110,7 +111,7 @@ std::string board(int logicState, bool reconnect) {
          R"(,"gameResults":[1,0,2,0,0,0],"gameHistory":[1,2,3,4,5,6],"listBettingInfos":[)" + stakes + "]}";
 }
 
-// The floor of the board event: jsoncpp alone parsing the unpacked board text.
+// Bare jsoncpp parsing the unpacked board text.
 void BM_BareJsoncppParse_Board(benchmark::State& state) {
   const std::string text = board(BauCua::LOGIC_BETTING, false);
   Json::CharReaderBuilder builder;
@@ -123,6 +124,17 @@ void BM_BareJsoncppParse_Board(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_BareJsoncppParse_Board)->Unit(benchmark::kMicrosecond);
+
+// The floor of the board event: the reading entry parsing the unpacked board text.
+void BM_ReadingEntryParse_Board(benchmark::State& state) {
+  const std::string text = board(BauCua::LOGIC_BETTING, false);
+  for (auto _ : state) {
+    Json::Value root;
+    benchmark::DoNotOptimize(jsonread::parse(text, root));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadingEntryParse_Board)->Unit(benchmark::kMicrosecond);
 
 // A board of the betting phase while nine players' chips lie on all six faces: the room
 // reads every stake and updates its phase, timers and history.

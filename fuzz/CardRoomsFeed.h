@@ -4,8 +4,9 @@
 // byte 1 its join text, and the rest is a sequence of steps: player lists and boards packed
 // as the server packs them, private cards, chat, exit answers, restarts, results, settings
 // replaced while seated, raw texts on the room's events, taps on the room's nodes and on
-// any point, and frames. Shared by the libFuzzer target and the corpus replay in the
-// app tests.
+// any point, and frames. The Bầu Cua room reads a board of its own and the echoes of the
+// other players' bets: its stays get those, and taps on its squares and buttons. Shared by
+// the libFuzzer target and the corpus replay in the app tests.
 #include <json/json.h>
 
 #include <cstddef>
@@ -14,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "BauCuaRoomFeed.h"
+#include "RoomFeedInput.h"
 #include "app/AppWiring.h"
 #include "core/CommonFunction.h"
+#include "core/GameTypes.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "engine/AudioEngine.h"
@@ -30,41 +34,16 @@
 #include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "games/baucua/BauCuaRoomList.h"
+#include "games/baucua/BauCuaRoomScene.h"
+#include "games/baucua/RoomPictures.h"
 #include "platform/AndroidLog.h"
 #include "platform/RecordingJavaBridge.h"
 #include "support/PackedPayload.h"
 
 namespace cardroomsfuzz {
 
-constexpr int64_t kMe = 11;
-// Seat ids: empty, the local player, others, one above 32 bits, one negative.
-constexpr int64_t kIds[] = {0, kMe, 22, 33, 44, 55, (int64_t{1} << 32) + 22, -5};
 // Seat actions of the card games, and some no game has.
 constexpr int kActions[] = {0, 1, 2, 3, 4, 9, 10, 17, 5, 8, 11, -1, 7, 12, 13, 16};
-const char* const kMoneyAdds[] = {"", "+1.000", "-500", "x"};
-
-class Bytes {
- public:
-  Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool done() const { return at_ >= size_; }
-  uint8_t next() { return at_ < size_ ? data_[at_++] : 0; }
-  int pick(int count) { return next() % count; }
-  template <typename T, size_t N>
-  const T& from(const T (&table)[N]) {
-    return table[next() % N];
-  }
-  std::string text(size_t most) {
-    const size_t n = next() % (most + 1);
-    std::string out;
-    for (size_t i = 0; i < n && !done(); ++i) out.push_back(static_cast<char>(next()));
-    return out;
-  }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
-};
 
 inline platform::RecordingJavaBridge& bridge() {
   static platform::RecordingJavaBridge b;
@@ -106,6 +85,7 @@ inline void start() {
   engine::SettingsStore::setDataFolder("");
   engine::SettingsStore::resetForTesting();
   engine::AudioEngine::resetForTesting();
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
   engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 84));
   engine::HttpClient::getInstance()->reset();
   engine::HttpClient::getInstance()->setFakeTransportForTesting(true);
@@ -121,11 +101,15 @@ inline void start() {
   frames(1);
   send(57, pack(settingsJson()));
   send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":70})");
-  // The Bầu Cua room finds its banker room in the held room list.
+  // The Bầu Cua room finds its banker room in the held room list: a chip room, and a
+  // premium room without a stake limit.
   Json::Value bauCuaRooms;
   jsonread::parse(R"({"listRoomInfos":[{"maxPlayer":9,"minZuboRequire":1000,"maxBetOnAnItem":500,
     "roomConfig":{"id":1,"moneyType":0,"price":10,"displayName":"10","listPriceItems":[
-      {"id":1,"status":1,"price":10},{"id":2,"status":1,"price":50},{"id":3,"status":0,"price":100}]}}]})",
+      {"id":1,"status":1,"price":10},{"id":2,"status":1,"price":50},{"id":3,"status":0,"price":100}]}},
+    {"maxPlayer":9,"minZuboRequire":10,"maxBetOnAnItem":-1,
+    "roomConfig":{"id":1,"moneyType":1,"price":5,"displayName":"VIP 5","listPriceItems":[
+      {"id":1,"status":1,"price":5},{"id":2,"status":1,"price":20}]}}]})",
                   bauCuaRooms);
   BauCua::reloadListBauCuaRoomInfo(bauCuaRooms);
 }
@@ -273,8 +257,64 @@ inline void tap(const engine::Vec2& point, bool drag, int id) {
   frames(1);
 }
 
-inline void step(Bytes& in, int& touchId) {
+// ---- steps every room gets
+
+inline void exitAnswer(Bytes& in) {
+  const char* const answers[] = {R"({"isRegisterExit":true})", R"({"isRegisterExit":false})",
+                                 R"({"isRegisterExit":"yes"})", "not json", "null"};
+  send(83, in.from(answers));
+}
+
+// The centre of a node's box, in the window.
+inline engine::Vec2 centreOf(const engine::Node* node) {
+  const engine::Rect box = node->getBoundingBox();
+  const engine::Vec2 centre(box.getMidX(), box.getMidY());
+  return node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre;
+}
+
+inline void tapAnyNode(Bytes& in, int& touchId) {
+  GameBaseLayer* layer = runningLayer();
+  if (!layer) return;
+  std::vector<engine::Node*> nodes;
+  collect(layer, 1, nodes);
+  if (nodes.empty()) return;
+  engine::Node* node = nodes[in.next() % nodes.size()];
+  tap(centreOf(node), in.pick(4) == 0, ++touchId);
+}
+
+inline void tapAnyPoint(Bytes& in, int& touchId) {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
+  const float x = win.width * static_cast<float>(in.next()) / 255.f;
+  const float y = win.height * static_cast<float>(in.next()) / 255.f;
+  tap(engine::Vec2(x, y), in.pick(2) == 0, ++touchId);
+}
+
+inline void waitAWhile(Bytes& in) {
+  // Short waits frame by frame, long ones in steps of a tenth of a second.
+  const int n = 1 + in.pick(60);
+  if (in.pick(2))
+    frames(n);
+  else
+    frames(n, 0.1f);
+}
+
+template <size_t N>
+inline void rawText(Bytes& in, const int (&ids)[N]) {
+  const int id = in.from(ids);
+  const bool packed = in.pick(2) == 1;
+  const std::string raw = in.text(40);
+  send(id, packed ? pack(raw) : raw);
+}
+
+inline void replaceLogin(Bytes& in) {
+  // The log-in state replaced while seated: the rooms copied what they need.
+  send(57, pack(in.pick(2) ? settingsJson() : R"({"listGames":[]})"));
+  send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":1,"totalChip":40000,"totalZubo":60})");
+}
+
+// ---- the card rooms
+
+inline void step(Bytes& in, int& touchId) {
   switch (in.pick(12)) {
     case 0:
       send(62, pack(playerList(in)));
@@ -288,55 +328,28 @@ inline void step(Bytes& in, int& touchId) {
     case 3:
       send(74, chat(in));
       break;
-    case 4: {
-      const char* const answers[] = {R"({"isRegisterExit":true})", R"({"isRegisterExit":false})",
-                                     R"({"isRegisterExit":"yes"})", "not json", "null"};
-      send(83, in.from(answers));
+    case 4:
+      exitAnswer(in);
       break;
-    }
     case 5:
       send(66, "");
       break;
-    case 6: {
-      GameBaseLayer* layer = runningLayer();
-      if (!layer) break;
-      std::vector<engine::Node*> nodes;
-      collect(layer, 1, nodes);
-      if (nodes.empty()) break;
-      engine::Node* node = nodes[in.next() % nodes.size()];
-      const engine::Rect box = node->getBoundingBox();
-      const engine::Vec2 centre(box.getMidX(), box.getMidY());
-      tap(node->getParent() ? node->getParent()->convertToWorldSpace(centre) : centre, in.pick(4) == 0,
-          ++touchId);
+    case 6:
+      tapAnyNode(in, touchId);
       break;
-    }
-    case 7: {
-      const float x = win.width * static_cast<float>(in.next()) / 255.f;
-      const float y = win.height * static_cast<float>(in.next()) / 255.f;
-      tap(engine::Vec2(x, y), in.pick(2) == 0, ++touchId);
+    case 7:
+      tapAnyPoint(in, touchId);
       break;
-    }
-    case 8: {
-      // Short waits frame by frame, long ones in steps of a tenth of a second.
-      const int n = 1 + in.pick(60);
-      if (in.pick(2))
-        frames(n);
-      else
-        frames(n, 0.1f);
+    case 8:
+      waitAWhile(in);
       break;
-    }
     case 9: {
       const int ids[] = {62, 63, 64, 65, 74, 83, 57, 59};
-      const int id = in.from(ids);
-      const bool packed = in.pick(2) == 1;
-      const std::string raw = in.text(40);
-      send(id, packed ? pack(raw) : raw);
+      rawText(in, ids);
       break;
     }
     case 10:
-      // The log-in state replaced while seated: the rooms copied what they need.
-      send(57, pack(in.pick(2) ? settingsJson() : R"({"listGames":[]})"));
-      send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":1,"totalChip":40000,"totalZubo":60})");
+      replaceLogin(in);
       break;
     default: {
       // A whole game's end: every seat of the local table with a result.
@@ -360,15 +373,95 @@ inline void step(Bytes& in, int& touchId) {
   frames(1);
 }
 
-// Each input starts from a fresh engine and log-in, so inputs replay alone.
-inline void feed(const uint8_t* data, size_t size) {
-  if (size < 2) return;
-  start();
-  Bytes in(data, size);
+// ---- the Bầu Cua room
+
+// A node the player acts on: a betting square, a chip, the redo, double and banker buttons,
+// the header's buttons, a seat, the counter of players or the Tài Xỉu icon.
+inline engine::Node* bauCuaTarget(Bytes& in, const BauCua::BauCuaRoomScene& room) {
+  std::vector<engine::Node*> nodes;
+  for (int face = 0; face < BauCua::BAU_CUA_ITEM_COUNT; ++face) nodes.push_back(room.getBauCuaItem(face));
+  for (ButtonPrice* button : room.getButtonPrices()) nodes.push_back(button);
+  nodes.insert(nodes.end(), {room.getRedoButton(), room.getDoubleButton(), room.getBankerButton(),
+                             room.getExitButton(), room.getChatButton(), room.getBankerSeat(),
+                             room.getMySeat(), room.getUsersCounter(), room.getTaiXiuIcon()});
+  for (int seat = 0; seat < BauCua::BauCuaRoomScene::BOARD_SEATS; ++seat)
+    nodes.push_back(room.getBoardSeat(seat));
+  engine::Node* node = nodes[in.next() % nodes.size()];
+  return node && node->getParent() ? node : nullptr;
+}
+
+inline void bauCuaStep(Bytes& in, int& touchId) {
+  switch (in.pick(16)) {
+    case 0:
+      send(62, pack(baucuaroom::players(in)));
+      break;
+    case 1:
+    case 2:
+      send(in.pick(2) ? 63 : 65, pack(baucuaroom::board(in)));
+      break;
+    case 3:
+      send(103, baucuaroom::bet(in));
+      break;
+    case 4:
+      send(104, baucuaroom::refund(in));
+      break;
+    case 5:
+      send(105, baucuaroom::doubled(in));
+      break;
+    case 6:
+      // The banker's request to leave the role, answered with a toast.
+      send(102, in.text(20));
+      break;
+    case 7:
+    case 8: {
+      // Several taps on the room's own nodes, as a player bets a round.
+      // A tap may end the stay (a system error logs out): the room is looked up each time.
+      for (int taps = 1 + in.pick(4); taps > 0; --taps) {
+        auto* room = dynamic_cast<BauCua::BauCuaRoomScene*>(runningLayer());
+        if (!room) break;
+        if (engine::Node* node = bauCuaTarget(in, *room)) tap(centreOf(node), in.pick(8) == 0, ++touchId);
+      }
+      break;
+    }
+    case 9:
+      send(74, chat(in));
+      break;
+    case 10:
+      exitAnswer(in);
+      break;
+    case 11:
+      send(66, "");
+      break;
+    case 12:
+      waitAWhile(in);
+      break;
+    case 13: {
+      const int ids[] = {62, 63, 65, 74, 83, 102, 103, 104, 105, 59};
+      rawText(in, ids);
+      break;
+    }
+    case 14:
+      replaceLogin(in);
+      break;
+    default:
+      if (in.pick(2))
+        tapAnyNode(in, touchId);
+      else
+        tapAnyPoint(in, touchId);
+      break;
+  }
+  frames(1);
+}
+
+// The stay itself: the room, its steps, the wait until everything scheduled has run, and
+// the room's leaving.
+inline void stay(Bytes& in) {
   const std::vector<int> rooms = roomRegistry().gameTypes();
   if (rooms.empty()) return;
   const int gameType = rooms[in.next() % rooms.size()];
   const uint8_t join = in.next();
+  const bool bauCua = gameType == GAME_TYPE_BAU_CUA;
+  if (bauCua) engine::SpriteFrameCache::getInstance()->loadCatalogue(BauCua::roomtest::kRoomPictures);
   const char* const joins[] = {R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0})",
                                R"({"roomName":"VIP","isGame":true,"roomTypeId":1,"moneyType":1})",
                                R"({"roomName":"Bàn 9","roomTypeId":9,"moneyType":0})",
@@ -378,7 +471,12 @@ inline void feed(const uint8_t* data, size_t size) {
   engine::Director::getInstance()->replaceScene(scene);
   frames(2);
   int touchId = 0;
-  for (int steps = 0; steps < 64 && !in.done(); ++steps) step(in, touchId);
+  for (int steps = 0; steps < 64 && !in.done(); ++steps) {
+    if (bauCua)
+      bauCuaStep(in, touchId);
+    else
+      step(in, touchId);
+  }
   // Whatever was scheduled (results, time-outs, the deal) runs out, then the room leaves.
   frames(130, 0.1f);
   engine::Scene* plain = engine::Scene::create();
@@ -389,6 +487,17 @@ inline void feed(const uint8_t* data, size_t size) {
   if (!engine::AudioEngine::getInstance()->getPlayingEffects().empty()) std::abort();
   bridge().clearCalls();
   engine::AudioEngine::resetForTesting();
+}
+
+// Each input starts from a fresh engine and log-in, so inputs replay alone.
+inline void feed(const uint8_t* data, size_t size) {
+  if (size < 2) return;
+  start();
+  Bytes in(data, size);
+  stay(in);
+  // The log-in state (profiles, settings, the held Bầu Cua room list) goes with the stay:
+  // none of it is left over for the next input, nor at the fuzzer's exit.
+  GameBaseLayer::resetLoginStateForTesting();
 }
 
 }  // namespace cardroomsfuzz

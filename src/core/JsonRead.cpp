@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "core/PlainJsonParser.h"
+
 namespace jsonread {
 namespace {
 
@@ -28,6 +30,7 @@ float toFloat(double value) {
 
 bool parse(const char* begin, const char* end, Json::Value& root) {
   if (begin == nullptr || end == nullptr || end < begin) return false;
+  if (parsePlain(begin, end, root)) return true;
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
   builder["allowComments"] = true;

@@ -2,22 +2,24 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 #include "platform/AndroidLog.h"
 
 namespace engine {
 namespace {
 
+// One formatting pass: counting first would walk a logged payload twice.
 std::string vformat(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  int needed = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (needed <= 0) return std::string();
-  std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  return std::string(buffer.data(), static_cast<size_t>(needed));
+  char* line = nullptr;
+  const int length = vasprintf(&line, format, args);
+  if (length <= 0) {
+    if (length == 0) std::free(line);
+    return std::string();
+  }
+  std::string text(line, static_cast<size_t>(length));
+  std::free(line);
+  return text;
 }
 
 platform::LogPriority toPriority(LogLevel level) {

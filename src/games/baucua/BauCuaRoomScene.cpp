@@ -8,7 +8,6 @@
 #include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
-#include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
@@ -36,41 +35,19 @@ const char* const kStopBettingText = "Nhà cái ngừng nhận cược";
 
 // ---- creation
 
-engine::Scene* BauCuaRoomScene::createScene(const std::string& roomJson) {
-  BauCuaRoomScene* room = create(roomJson);
-  if (!room) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(room);
-  return scene;
-}
-
-BauCuaRoomScene* BauCuaRoomScene::create(const std::string& roomJson) {
-  auto* room = new BauCuaRoomScene();
-  if (!room->init(roomJson)) {
-    delete room;
-    return nullptr;
-  }
-  room->autorelease();
-  return room;
-}
-
 RoomEntry BauCuaRoomScene::roomEntry() {
   return RoomEntry::of<BauCuaRoomScene>(PING_COMMAND, true, true);
 }
 
 BauCuaRoomScene::~BauCuaRoomScene() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  cards::giveUpCharge(this);
   stopTickSound();
   exit.stop();
-  delete gamePlayLogic;
-  delete playerManager;
 }
 
 bool BauCuaRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
   bankerExitPending = false;
-  playerManager = new PlayerManager();
-  gamePlayLogic = new GamePlayLogic();
   selectedPriceIndex = 0;
   orderCounter = 0;
   tickSoundId = 0;
@@ -84,7 +61,7 @@ bool BauCuaRoomScene::init(const std::string& roomJson) {
     roomCopy = RoomCopy::copyOf(info);
     if (info) join.room = cards::RoomValues::copyOf(info->getRoomConfig());
   }
-  if (!readable || !roomCopy.found) showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  if (!readable || !roomCopy.found) cards::refuseJoin(this);
   header.build(this, join, cards::RoomHeader::TableIconPlace::BESIDE_BACK_BUTTON_WHEN_WIDE);
   exit.attach(this, &header, CommonConstant::GAME_CMD_REGISTER_TO_EXIT);
   header.createChatPanel(this, this, Z_CHAT_PANEL);
@@ -95,11 +72,11 @@ bool BauCuaRoomScene::init(const std::string& roomJson) {
 
 void BauCuaRoomScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  cards::takeCharge(this);
 }
 
 void BauCuaRoomScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
+  cards::giveUpCharge(this);
   touches.list().cancel();
   stopTickSound();
   exit.stop();
@@ -109,9 +86,7 @@ void BauCuaRoomScene::onExit() {
 void BauCuaRoomScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
   transitioning = false;
-  logStep("onEnterTransitionDidFinish");
-  scheduleSendPingPackageToRoom();
-  NativeHelper::updateTrackingScreenViewName("BauCuaRoomScene");
+  cards::startRoomPing(this, "BauCuaRoomScene");
 }
 
 void BauCuaRoomScene::onExitTransitionDidStart() {
@@ -122,11 +97,6 @@ void BauCuaRoomScene::onExitTransitionDidStart() {
 }
 
 // ---- players and seats
-
-int64_t BauCuaRoomScene::myPlayerId() const {
-  const PublicUserProfile* me = getPublicUserProfile();
-  return me ? me->getPlayerId() : 0;
-}
 
 PlayerInfo* BauCuaRoomScene::findPlayer(uint64_t playerId) const {
   for (PlayerInfo* info : playerManager->getListPlayers()) {
@@ -232,24 +202,14 @@ void BauCuaRoomScene::updateSeats() {
 // ---- game events
 
 void BauCuaRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("BauCuaRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
-    return;
-  }
+  if (!cards::readPlayerList(this, text, *playerManager)) return;
   updateSeats();
 }
 
 void BauCuaRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("BauCuaRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
-  if (!unpacked || !gamePlayLogic->reSynchronize(json)) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+  if (!cards::readBoardData(this, text,
+                            [this](const std::string& json) { return gamePlayLogic->reSynchronize(json); }))
     return;
-  }
   updateBoard();
 }
 

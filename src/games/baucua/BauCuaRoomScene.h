@@ -15,6 +15,7 @@
 // BauCuaRoomSceneBowl.cpp (bowl, payout and results).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,11 @@
 #include "games/cards/ExitRegistration.h"
 #include "games/cards/RoomHeader.h"
 #include "games/cards/RoomJoin.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomTouches.h"
+#include "model/PlayerManager.h"
 
 class PlayerInfo;
-class PlayerManager;
 
 namespace BauCua {
 
@@ -57,8 +59,8 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr int MAX_CHIPS_PER_RUN = 50;
   static constexpr const char* PING_COMMAND = "baucua.ping";
 
-  static engine::Scene* createScene(const std::string& roomJson);
-  static BauCuaRoomScene* create(const std::string& roomJson);
+  static engine::Scene* createScene(const std::string& roomJson) { return Creator::createScene(roomJson); }
+  static BauCuaRoomScene* create(const std::string& roomJson) { return Creator::create(roomJson); }
   // The room's entry of the room registry (game type 8).
   static RoomEntry roomEntry();
   const char* typeName() const override { return "BauCuaRoomScene"; }
@@ -94,8 +96,8 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- what the room shows (tests, host)
   const RoomCopy& getRoomCopy() const { return roomCopy; }
-  PlayerManager* getPlayerManager() const { return playerManager; }
-  GamePlayLogic* getGamePlayLogic() const { return gamePlayLogic; }
+  PlayerManager* getPlayerManager() const { return playerManager.get(); }
+  GamePlayLogic* getGamePlayLogic() const { return gamePlayLogic.get(); }
   int getCountDown() const { return countDown; }
   int getOrderCounter() const { return orderCounter; }
   int getSelectedPriceIndex() const { return selectedPriceIndex; }
@@ -134,6 +136,8 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   bool isBowlAnimating() const;
 
  protected:
+  using Creator = cards::RoomCreator<BauCuaRoomScene>;
+  friend Creator;
   BauCuaRoomScene() = default;
   ~BauCuaRoomScene() override;
 
@@ -155,7 +159,7 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- state (BauCuaRoomScene.cpp)
-  int64_t myPlayerId() const;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
   PlayerInfo* findPlayer(uint64_t playerId) const;
   PlayerInfo* myRecord() const;
   PlayerInfoSprite* findSeat(uint64_t playerId) const;
@@ -210,8 +214,8 @@ class BauCuaRoomScene : public GameBaseLayer, public ChatDelegate {
   cards::RoomHeader header;
   cards::ExitRegistration exit;
   cards::RoomTouches touches;
-  PlayerManager* playerManager = nullptr;
-  GamePlayLogic* gamePlayLogic = nullptr;
+  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
+  std::unique_ptr<GamePlayLogic> gamePlayLogic = std::make_unique<GamePlayLogic>();
   int countDown = 0;
   int orderCounter = 0;
   int selectedPriceIndex = 0;

@@ -5,6 +5,7 @@
 
 #include "core/GameUtils.h"
 #include "engine/Actions.h"
+#include "framework/widgets/DiceBowl.h"
 #include "games/baucua/BauCuaRoomScene.h"
 #include "games/baucua/CommonConstant.h"
 #include "model/PlayerInfo.h"
@@ -94,29 +95,15 @@ void BauCuaRoomScene::playOpenBowlEffect() {
       engine::Spawn::create(engine::MoveTo::create(0.3f, plateRestPosition),
                             engine::ScaleTo::create(0.3f, plateRestScale)),
       engine::CallFunc::create([this] { playShowResultEffect(); })));
-  const float lift = bowl->getContentSize().height / 2;
-  bowl->runAction(engine::Sequence::create(
-      engine::DelayTime::create(1.f), engine::MoveBy::create(0.2f, engine::Vec2(0, lift)),
-      engine::CallFunc::create([this] { playShowSpreadEffect(); }),
-      engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, lift)),
-                            engine::FadeOut::create(0.2f))));
+  DiceBowl::lift(bowl, [this] { playShowSpreadEffect(); });
 }
 
 void BauCuaRoomScene::playShowSpreadEffect() {
-  GameUtils::playSoundEffect(SFX_OPEN_BOWL);
-  glow->stopAllActions();
-  glow->setVisible(true);
-  glow->setOpacity(255);
-  glow->setScale(0.f);
-  glow->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::ScaleTo::create(0.7f, 2.f), engine::FadeOut::create(0.7f)),
-      engine::CallFunc::create([this] { finishShowSpreadEffect(); })));
+  DiceBowl::spreadGlow(glow, [this] { finishShowSpreadEffect(); });
 }
 
 void BauCuaRoomScene::finishShowSpreadEffect() {
-  glow->setVisible(false);
-  glow->setOpacity(0);
-  glow->setScale(0.f);
+  DiceBowl::hideGlow(glow);
 }
 
 void BauCuaRoomScene::showWinMarks() {

@@ -7,10 +7,10 @@
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
-#include "engine/Scale9Sprite.h"
 #include "framework/widgets/SmallBannerSprite.h"
 #include "games/baucua/GamePlayLogic.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/SeatOverlays.h"
 #include "model/PlayerInfo.h"
 #include "model/PublicUserProfile.h"
 
@@ -157,17 +157,7 @@ void PlayerInfoSprite::showGameResult(const PlayingInfo* outcome, bool mine) {
     addChild(resultBanner.get(), 2);
     scheduleOnce([this](float) { removeResultBanner(); }, 5.f, kResultKey);
   }
-  if (mine && outcome->getExp() > 0 && getParent()) {
-    engine::Label* exp =
-        engine::Label::createWithTTF(format("+%i exp", outcome->getExp()), cards::kRoomFont, 24);
-    exp->setColor(engine::Color3B(255, 215, 64));
-    exp->setPosition(getParent()->convertToNodeSpace(
-        convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
-    exp->setCascadeOpacityEnabled(true);
-    getParent()->addChild(exp, 1);
-    exp->runAction(engine::Sequence::create(engine::MoveBy::create(3.f, engine::Vec2(0, size.height / 2)),
-                                            engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
-  }
+  if (mine && outcome->getExp() > 0) cards::SeatOverlays::showExperience(this, outcome->getExp(), 24);
   const std::string& money = outcome->getMoneyAdd();
   if (!money.empty()) {
     engine::Label* amount =
@@ -186,47 +176,20 @@ void PlayerInfoSprite::showGameResult(const PlayingInfo* outcome, bool mine) {
 }
 
 void PlayerInfoSprite::showEmotion(int emotionId) {
-  removeChildByTag(TAG_EMOTION);
-  engine::Sprite* emotion = engine::Sprite::createWithSpriteFrameName(format("emotion_%i.png", emotionId));
-  if (!emotion) return;
-  const engine::Size size = getContentSize();
-  const engine::Vec2 low(size.width / 2, size.height / 2 - 5), high(size.width / 2, size.height / 2 + 5);
-  emotion->setPosition(low);
-  addChild(emotion, 5, TAG_EMOTION);
-  emotion->runAction(engine::Sequence::create(
-      engine::Repeat::create(
-          engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
-      engine::FadeOut::create(0.1f), engine::RemoveSelf::create()));
+  cards::SeatOverlays::showEmotion(this, emotionId);
 }
 
 void PlayerInfoSprite::showChatMessage(const std::string& text) {
-  removeChildByTag(TAG_CHAT_BUBBLE);
-  engine::Label* label = engine::Label::createWithSystemFont(text, "Arial", 24);
-  if (label->getContentSize().width > 300)
-    label = engine::Label::createWithSystemFont(text, "Arial", 24, engine::Size(300, 80));
-  const engine::Size textSize = label->getContentSize();
-  engine::ui::Scale9Sprite* bubble =
-      engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
-  if (!bubble) bubble = engine::ui::Scale9Sprite::create();
-  bubble->setContentSize(engine::Size(textSize.width + 20, textSize.height + 20));
-  bubble->setAnchorPoint(engine::Vec2(1.f, 0.f));
-  bubble->setCascadeOpacityEnabled(true);
-  label->setPosition(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2);
-  bubble->addChild(label);
   const engine::Size size = getContentSize();
-  float top = size.height;
+  cards::SeatOverlays::BubbleStyle style;
+  style.at = engine::Vec2(size.width / 2, size.height);
   if (seatIndex == BANKER_SEAT) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    top = (visible.width >= 1.48f * visible.height ? 0.6f : 0.8f) * size.height;
+    style.at.y = (visible.width >= 1.48f * visible.height ? 0.6f : 0.8f) * size.height;
   }
-  bubble->setPosition(size.width / 2, top);
-  if (mirrorsBubble(seatIndex)) {
-    bubble->setScaleX(-1.f);
-    label->setScaleX(-1.f);
-  }
-  addChild(bubble, 5, TAG_CHAT_BUBBLE);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(3.f), engine::FadeOut::create(0.1f),
-                                             engine::RemoveSelf::create()));
+  style.mirrored = mirrorsBubble(seatIndex);
+  style.wrapHeight = 80;  // long texts wrap into a box of 300 x 80
+  cards::SeatOverlays::showChatBubble(this, text, style);
 }
 
 }  // namespace BauCua

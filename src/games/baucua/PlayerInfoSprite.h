@@ -10,6 +10,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "games/cards/SeatOverlays.h"
 
 class PlayerInfo;
 class PublicUserProfile;
@@ -20,8 +21,8 @@ class PlayingInfo;
 
 class PlayerInfoSprite : public engine::Sprite {
  public:
-  static constexpr int TAG_EMOTION = 1;
-  static constexpr int TAG_CHAT_BUBBLE = 2;
+  static constexpr int TAG_EMOTION = cards::SeatOverlays::TAG_EMOTION;
+  static constexpr int TAG_CHAT_BUBBLE = cards::SeatOverlays::TAG_CHAT_BUBBLE;
   static constexpr int MY_SEAT = 0;
   static constexpr int BANKER_SEAT = 10;
 

@@ -46,6 +46,12 @@ class DealAnimation {
   static constexpr float kFlight = 0.3f;
   static constexpr int Z_FLYING_CARD = 6;
 
+  DealAnimation() = default;
+  // The looping deal sound ends with the room that owns the deal.
+  ~DealAnimation() { stopSound(); }
+  DealAnimation(const DealAnimation&) = delete;
+  DealAnimation& operator=(const DealAnimation&) = delete;
+
   void attach(engine::Node* room) { host = room; }
   // Starts the deal (stopping one still running); onLanded runs once the last card has
   // arrived, 13 n × 0.1 + 0.3 s later for n seats of 13 cards.

@@ -4,7 +4,8 @@
 // seat widgets, the cards on the table, the deal and the touches. The room's commands begin
 // with its prefix ("tlmn.", "sam.", "tala.", "mb."). The room keeps its own rules, board
 // handling, buttons and layout, and calls restart() where the game restarts and leave() where
-// the room goes off screen, so nothing an animation suspended outlives them.
+// the room goes off screen, so nothing an animation suspended outlives them. The room's hold on
+// GlobalConstant::curGameLayer ends with leave() and at the latest with the skeleton.
 #include <string>
 #include <utility>
 
@@ -19,25 +20,38 @@
 
 class ChatDelegate;
 class GameBaseLayer;
+class PlayerManager;
 
 namespace cards {
 
 class RoomSkeleton {
  public:
   explicit RoomSkeleton(std::string commandPrefix) : prefix(std::move(commandPrefix)) {}
+  ~RoomSkeleton();
+  RoomSkeleton(const RoomSkeleton&) = delete;
+  RoomSkeleton& operator=(const RoomSkeleton&) = delete;
 
   // Reads the join text, copies the room's configuration, builds the header and the chat
   // panel and attaches the parts to the room. False when the text does not read or the
-  // settings hold no configuration for the room: the header is built all the same, and the
-  // room shows its error.
+  // settings hold no configuration for the room: the header is built all the same, so a
+  // later exit answer still has its button, and then the system error with log-out shows.
   bool enter(GameBaseLayer* room, ChatDelegate* chat, const std::string& joinText, int chatZOrder);
   // The start widgets, where the room's layout wants them.
   void buildStartWidgets(GameBaseLayer* room);
 
   // A new game (restart event): the table empties and a running deal stops.
   void restart();
-  // The room goes off screen: the deal sound stops and no button stays pressed.
+  // The room goes off screen (exiting): it gives up curGameLayer, the deal sound stops and no
+  // button stays pressed.
   void leave();
+
+  // Entering: the room becomes GlobalConstant::curGameLayer.
+  void takeCharge();
+  // The entry transition has finished: the room ping and the screen name (cards::startRoomPing).
+  void startRoomPing(const char* screenName, bool logsStep = true);
+  // The player list (game event 62): read (cards::readPlayerList), then every seat widget bound
+  // again. False, after the system error with log-out, when it does not read.
+  bool takePlayerList(const char* text, PlayerManager& players);
 
   std::string command(const char* name) const { return prefix + name; }
   const std::string& getPrefix() const { return prefix; }
@@ -53,6 +67,7 @@ class RoomSkeleton {
 
  private:
   std::string prefix;
+  GameBaseLayer* owner = nullptr;  // the room that entered
 };
 
 }  // namespace cards

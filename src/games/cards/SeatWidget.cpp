@@ -6,10 +6,10 @@
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
 #include "engine/Clock.h"
-#include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/widgets/SmallBannerSprite.h"
 #include "games/cards/RoomNodes.h"
+#include "games/cards/SeatOverlays.h"
 #include "games/cards/SeatRecord.h"
 #include "model/PlayerInfo.h"
 #include "model/PublicUserProfile.h"
@@ -259,58 +259,21 @@ void SeatWidget::showGameResult(const SeatRecord* seat) {
     addChild(resultBanner.get(), 2);
     scheduleOnce([this](float) { finishShowResultEffect(); }, resultSeconds(*seat), kResultKey);
   }
-  if (seatIndex == 0 && seat->getExp() > 0 && getParent()) {
-    engine::Label* exp = engine::Label::createWithTTF(format("+%i exp", seat->getExp()), kRoomFont, 28);
-    exp->setColor(engine::Color3B(255, 215, 64));
-    exp->setPosition(getParent()->convertToNodeSpace(
-        convertToWorldSpace(engine::Vec2(size.width / 2, 0.75f * size.height))));
-    exp->setCascadeOpacityEnabled(true);
-    getParent()->addChild(exp, 1);
-    exp->runAction(engine::Sequence::create(engine::MoveBy::create(3.f, engine::Vec2(0, size.height / 2)),
-                                            engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
-  }
+  if (seatIndex == 0 && seat->getExp() > 0) SeatOverlays::showExperience(this, seat->getExp(), 28);
 }
 
 void SeatWidget::showEmotion(int emotionId) {
-  removeChildByTag(TAG_EMOTION);
-  engine::Sprite* emotion = engine::Sprite::createWithSpriteFrameName(format("emotion_%i.png", emotionId));
-  if (!emotion) return;
-  const engine::Size size = getContentSize();
-  const engine::Vec2 low(size.width / 2, size.height / 2 - 5), high(size.width / 2, size.height / 2 + 5);
-  emotion->setPosition(low);
-  addChild(emotion, 5, TAG_EMOTION);
-  emotion->runAction(engine::Sequence::create(
-      engine::Repeat::create(
-          engine::Sequence::create(engine::MoveTo::create(0.3f, high), engine::MoveTo::create(0.3f, low)), 5),
-      engine::FadeOut::create(0.1f), engine::RemoveSelf::create()));
+  SeatOverlays::showEmotion(this, emotionId);
 }
 
 void SeatWidget::showChatMessage(const std::string& text) {
-  removeChildByTag(TAG_CHAT_BUBBLE);
-  engine::Label* label = engine::Label::createWithSystemFont(text, "Arial", 24);
-  if (label->getContentSize().width > 300) {
-    // Long texts wrap within 300 wide, one line of 30 growing as far as the text needs.
-    label = engine::Label::createWithSystemFont(text, "Arial", 24, engine::Size(300, 0));
-  }
-  const engine::Size textSize = label->getContentSize();
-  engine::ui::Scale9Sprite* bubble =
-      engine::ui::Scale9Sprite::createWithSpriteFrameName("chat_message_area.png");
-  if (!bubble) bubble = engine::ui::Scale9Sprite::create();
-  bubble->setContentSize(engine::Size(textSize.width + 20, textSize.height + 20));
-  bubble->setAnchorPoint(engine::Vec2(1.f, 0.f));
-  bubble->setCascadeOpacityEnabled(true);
-  label->setPosition(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2 + 5);
-  bubble->addChild(label);
   const BubblePlace place = chatBubblePlace();
-  bubble->setPosition(place.at);
-  if (place.mirrored) {
-    // Opens toward the table; the text is mirrored back.
-    bubble->setScaleX(-1.f);
-    label->setScaleX(-1.f);
-  }
-  addChild(bubble, 5, TAG_CHAT_BUBBLE);
-  bubble->runAction(engine::Sequence::create(engine::DelayTime::create(3.f), engine::FadeOut::create(0.1f),
-                                             engine::RemoveSelf::create()));
+  SeatOverlays::BubbleStyle style;
+  style.at = place.at;
+  style.mirrored = place.mirrored;
+  style.wrapHeight = 0;  // long texts wrap within 300 wide, as high as the text needs
+  style.textLift = 5;
+  SeatOverlays::showChatBubble(this, text, style);
 }
 
 }  // namespace cards

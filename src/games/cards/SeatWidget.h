@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "games/cards/RoomJoin.h"
+#include "games/cards/SeatOverlays.h"
 
 class PlayerInfo;
 class PublicUserProfile;
@@ -25,8 +26,8 @@ class SeatRecord;
 
 class SeatWidget : public engine::Sprite {
  public:
-  static constexpr int TAG_EMOTION = 1;
-  static constexpr int TAG_CHAT_BUBBLE = 2;
+  static constexpr int TAG_EMOTION = SeatOverlays::TAG_EMOTION;
+  static constexpr int TAG_CHAT_BUBBLE = SeatOverlays::TAG_CHAT_BUBBLE;
   static const engine::Color3B WATCHING_TINT;
 
   // A game's widget with its hooks: Widget derives from SeatWidget.

@@ -28,6 +28,7 @@
 #include "games/cards/OpenCardNode.h"
 #include "games/cards/PlayedCards.h"
 #include "games/cards/RoomControls.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomNodes.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/cards/RoomTable.h"
@@ -68,13 +69,11 @@ class SheddingRoom : public SheddingLayers {
                std::vector<bool>& instantWinsThrown)
       : room(host), skeleton(roomSkeleton), started(startedFlag), instantWinThrown(instantWinsThrown) {}
 
-  // The room's records (owned by the room) and the local player's id.
-  void attach(PlayerManager* playerList, Board* boardRecord, Hand* handRecord,
-              std::function<int64_t()> myId) {
+  // The room's records (owned by the room).
+  void attach(PlayerManager* playerList, Board* boardRecord, Hand* handRecord) {
     players = playerList;
     board = boardRecord;
     hand = handRecord;
-    myPlayerId = std::move(myId);
   }
 
   // ---- layout
@@ -142,14 +141,10 @@ class SheddingRoom : public SheddingLayers {
 
   // A board-data event: false, after the system error, when it does not unpack or read.
   bool readBoard(const char* text) {
-    std::string json;
-    const bool unpacked = GameUtils::unpackPayload(text, json);
-    engine::log("%s::onUpdateGameRoomVariableBoardData\n%s", Game::kClassName, json.c_str());
     // A board without seats reads: only the deal needs them.
-    if (!unpacked || !board->reSynchronize(json, myPlayerId())) {
-      room->showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+    if (!readBoardData(room, text,
+                       [this](const std::string& json) { return board->reSynchronize(json, myPlayerId()); }))
       return false;
-    }
     instantWinThrown.assign(Game::kSeats, false);
     // A waiting board starts a new game's table: nothing of the old one still flies.
     if (board->getState() == 0) skeleton.table.endLocalThrow();
@@ -542,7 +537,7 @@ class SheddingRoom : public SheddingLayers {
   PlayerManager* players = nullptr;
   Board* board = nullptr;
   Hand* hand = nullptr;
-  std::function<int64_t()> myPlayerId;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
 
   // Widgets, children of the room; the seats' widgets, card backs and open-card rows are laid
   // out by the room.

@@ -1,8 +1,6 @@
 #include "games/maubinh/MBRoomScene.h"
 
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
-#include "core/NativeHelper.h"
 #include "engine/Log.h"
 #include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
@@ -20,48 +18,17 @@ namespace MauBinh {
 
 // ---- creation
 
-engine::Scene* MBRoomScene::createScene(const std::string& roomJson) {
-  MBRoomScene* room = create(roomJson);
-  if (!room) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(room);
-  return scene;
-}
-
-MBRoomScene* MBRoomScene::create(const std::string& roomJson) {
-  auto* room = new MBRoomScene();
-  if (!room->init(roomJson)) {
-    delete room;
-    return nullptr;
-  }
-  room->autorelease();
-  return room;
-}
-
 RoomEntry MBRoomScene::roomEntry() {
   return RoomEntry::of<MBRoomScene>(PING_COMMAND, false, false);
 }
 
-MBRoomScene::~MBRoomScene() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
-  skeleton.deal.stopSound();
-  delete privateCardManager;
-  delete cardManager;
-  delete playerManager;
-}
+MBRoomScene::~MBRoomScene() = default;
 
 bool MBRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
   started = false;
-  playerManager = new PlayerManager();
-  cardManager = new CardManager();
-  privateCardManager = new PrivateCardManager();
-  privateCardManager->setErrorReporter(
-      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
-  // Without its configuration the room has no prices to play for. The header stands either
-  // way, so a later exit answer still has its button.
-  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  privateCardManager->setErrorReporter(cards::systemErrorReporter(this));
+  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
   setCardMetrics();
   createGUI();
   createTouchListener();
@@ -70,20 +37,17 @@ bool MBRoomScene::init(const std::string& roomJson) {
 
 void MBRoomScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  skeleton.takeCharge();
 }
 
 void MBRoomScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
   skeleton.leave();
   GameBaseLayer::onExit();
 }
 
 void MBRoomScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
-  logStep("onEnterTransitionDidFinish");
-  scheduleSendPingPackageToRoom();
-  NativeHelper::updateTrackingScreenViewName("MBRoomScene");
+  skeleton.startRoomPing("MBRoomScene");
 }
 
 void MBRoomScene::onExitTransitionDidStart() {
@@ -92,11 +56,6 @@ void MBRoomScene::onExitTransitionDidStart() {
 }
 
 // ---- small helpers
-
-int64_t MBRoomScene::myPlayerId() const {
-  PublicUserProfile* me = getPublicUserProfile();
-  return me ? me->getPlayerId() : 0;
-}
 
 void MBRoomScene::hidePlayButtons() {
   playButton->setVisible(false);
@@ -111,28 +70,17 @@ void MBRoomScene::hideActionButtons() {
 // ---- game events
 
 void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("MBRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
-    return;
-  }
-  // The new list replaced the records the widgets showed: they take its entries first.
-  skeleton.seats.bind(*playerManager);
+  if (!skeleton.takePlayerList(text, *playerManager)) return;
   // The room's list always seats the local player: one without is not this room's list.
   if (skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0)
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
 }
 
 void MBRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("MBRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
-  if (!unpacked || !cardManager->reSynchronize(json, myPlayerId())) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+  if (!cards::readBoardData(this, text, [this](const std::string& json) {
+        return cardManager->reSynchronize(json, myPlayerId());
+      }))
     return;
-  }
   updateDisplayBoardGameData();
 }
 

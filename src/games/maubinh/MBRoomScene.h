@@ -14,6 +14,7 @@
 // MBRoomSceneGui.cpp (layout of the table), MBRoomSceneDeal.cpp (the deal, the overlay,
 // the table's cards and the money labels).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,13 @@
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/maubinh/CardManager.h"
 #include "games/maubinh/MBPlayingLayer.h"
 #include "games/maubinh/OpenCardNode.h"
 #include "games/maubinh/PrivateCardManager.h"
-
-class PlayerManager;
+#include "model/PlayerManager.h"
 
 namespace MauBinh {
 
@@ -49,8 +50,8 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr const char* PING_COMMAND = "mb.ping";
 
   // The room of the room-join text inside a new scene; null when the room cannot be built.
-  static engine::Scene* createScene(const std::string& roomJson);
-  static MBRoomScene* create(const std::string& roomJson);
+  static engine::Scene* createScene(const std::string& roomJson) { return Creator::createScene(roomJson); }
+  static MBRoomScene* create(const std::string& roomJson) { return Creator::create(roomJson); }
   // The room's entry of the room registry (game type 3): no Tài Xỉu icon, connected in the
   // background.
   static RoomEntry roomEntry();
@@ -83,9 +84,9 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- what the room shows (tests, host)
   const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager; }
-  CardManager* getCardManager() const { return cardManager; }
-  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerManager* getPlayerManager() const { return playerManager.get(); }
+  CardManager* getCardManager() const { return cardManager.get(); }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
   MBSmallCardSetNode* getSmallCardSet(int seat) const { return smallCardSets.at(static_cast<size_t>(seat)); }
   MBMySmallCardSetNode* getMySmallCardSet() const { return mySmallCardSet; }
@@ -113,6 +114,8 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
 
  protected:
+  using Creator = cards::RoomCreator<MBRoomScene>;
+  friend Creator;
   MBRoomScene() = default;
   ~MBRoomScene() override;
 
@@ -134,7 +137,7 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (MBRoomScene.cpp)
-  int64_t myPlayerId() const;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
   void updateDisplayBoardGameData();
   void updateReconnectState();
   void updateButtonState();
@@ -159,9 +162,9 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  PlayerManager* playerManager = nullptr;
-  CardManager* cardManager = nullptr;
-  PrivateCardManager* privateCardManager = nullptr;
+  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
+  std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
+  std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
   bool started = false;
   engine::RefPtr<MBPlayingLayer> playingLayer;  // a child while open
 

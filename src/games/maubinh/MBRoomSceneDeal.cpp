@@ -96,7 +96,7 @@ void MBRoomScene::finishDeliveringInitCardEffect(bool localDealtIn) {
 void MBRoomScene::openPlayingLayer() {
   // A new deal replaces an overlay still open: overlays never stack.
   closePlayingLayer();
-  MBPlayingLayer* layer = MBPlayingLayer::create(privateCardManager);
+  MBPlayingLayer* layer = MBPlayingLayer::create(privateCardManager.get());
   if (!layer) return;  // not a hand of thirteen cards
   addChild(layer, Z_PLAYING_LAYER);
   playingLayer = engine::RefPtr<MBPlayingLayer>(layer);

@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
@@ -30,49 +29,18 @@ const char* const kDeclineLabel = "Huỷ báo";
 
 // ---- creation
 
-engine::Scene* SamRoomScene::createScene(const std::string& roomJson) {
-  SamRoomScene* room = create(roomJson);
-  if (!room) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(room);
-  return scene;
-}
-
-SamRoomScene* SamRoomScene::create(const std::string& roomJson) {
-  auto* room = new SamRoomScene();
-  if (!room->init(roomJson)) {
-    delete room;
-    return nullptr;
-  }
-  room->autorelease();
-  return room;
-}
-
 RoomEntry SamRoomScene::roomEntry() {
   return RoomEntry::of<SamRoomScene>(PING_COMMAND, true, true);
 }
 
-SamRoomScene::~SamRoomScene() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
-  skeleton.deal.stopSound();
-  delete privateCardManager;
-  delete cardManager;
-  delete playerManager;
-}
+SamRoomScene::~SamRoomScene() = default;
 
 bool SamRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
   started = false;
   instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
-  playerManager = new PlayerManager();
-  cardManager = new CardManager();
-  privateCardManager = new PrivateCardManager();
-  privateCardManager->setErrorReporter(
-      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
-  // Without its configuration the room has no prices to play for. The header stands either
-  // way, so a later exit answer still has its button.
-  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  privateCardManager->setErrorReporter(cards::systemErrorReporter(this));
+  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
   setCardMetrics();
   createGUI();
   createTouchListener();
@@ -81,20 +49,17 @@ bool SamRoomScene::init(const std::string& roomJson) {
 
 void SamRoomScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  skeleton.takeCharge();
 }
 
 void SamRoomScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
   skeleton.leave();
   GameBaseLayer::onExit();
 }
 
 void SamRoomScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
-  logStep("onEnterTransitionDidFinish");
-  scheduleSendPingPackageToRoom();
-  NativeHelper::updateTrackingScreenViewName("SamRoomScene");
+  skeleton.startRoomPing("SamRoomScene");
 }
 
 void SamRoomScene::onExitTransitionDidStart() {
@@ -102,24 +67,10 @@ void SamRoomScene::onExitTransitionDidStart() {
   skeleton.deal.stopSound();
 }
 
-// ---- small helpers
-
-int64_t SamRoomScene::myPlayerId() const {
-  PublicUserProfile* me = getPublicUserProfile();
-  return me ? me->getPlayerId() : 0;
-}
-
 // ---- game events
 
 void SamRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("SamRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
-    return;
-  }
-  skeleton.seats.bind(*playerManager);
+  skeleton.takePlayerList(text, *playerManager);
 }
 
 void SamRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {

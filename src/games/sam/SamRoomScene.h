@@ -17,6 +17,7 @@
 // SamRoomSceneGui.cpp (layout of the seats), SamRoomSceneEffects.cpp (special sets, card
 // backs and money labels); the shared flow is games/cards/SheddingRoom.h.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/sam/CardManager.h"
 #include "games/sam/OpenCardNode.h"
 #include "games/sam/PrivateCardManager.h"
 #include "games/sam/SamRoomHooks.h"
-
-class PlayerManager;
+#include "model/PlayerManager.h"
 
 namespace Sam {
 
@@ -51,8 +52,8 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr const char* PING_COMMAND = "sam.ping";
 
   // The room of the room-join text inside a new scene; null when the room cannot be built.
-  static engine::Scene* createScene(const std::string& roomJson);
-  static SamRoomScene* create(const std::string& roomJson);
+  static engine::Scene* createScene(const std::string& roomJson) { return Creator::createScene(roomJson); }
+  static SamRoomScene* create(const std::string& roomJson) { return Creator::create(roomJson); }
   // The room's entry of the room registry (game type 5).
   static RoomEntry roomEntry();
   const char* typeName() const override { return "SamRoomScene"; }
@@ -80,9 +81,9 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- what the room shows (tests, host)
   const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager; }
-  CardManager* getCardManager() const { return cardManager; }
-  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerManager* getPlayerManager() const { return playerManager.get(); }
+  CardManager* getCardManager() const { return cardManager.get(); }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const {
     return shedding.seatWidgets.at(static_cast<size_t>(seat));
   }
@@ -122,6 +123,8 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   static int getSpecialCardGroupEffect(const PlayerCard* seat, const CardList& cards);
 
  protected:
+  using Creator = cards::RoomCreator<SamRoomScene>;
+  friend Creator;
   SamRoomScene() = default;
   ~SamRoomScene() override;
 
@@ -141,15 +144,15 @@ class SamRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (SamRoomScene.cpp)
-  int64_t myPlayerId() const;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
   void updateDisplayBoardGameData();
   void refreshMoney();
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  PlayerManager* playerManager = nullptr;
-  CardManager* cardManager = nullptr;
-  PrivateCardManager* privateCardManager = nullptr;
+  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
+  std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
+  std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
   bool started = false;
   // A seat's instant win is thrown once per board (its landing refreshes the seats again).
   std::vector<bool> instantWinThrown;

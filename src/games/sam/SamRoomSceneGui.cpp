@@ -25,7 +25,7 @@ void SamRoomScene::setCardMetrics() {
 }
 
 void SamRoomScene::createGUI() {
-  shedding.attach(playerManager, cardManager, privateCardManager, [this] { return myPlayerId(); });
+  shedding.attach(playerManager.get(), cardManager.get(), privateCardManager.get());
   shedding.createGUI("table_sam_icon.png", [this] { createListPlayerOnBoard(); });
 }
 

@@ -6,6 +6,7 @@
 #include "core/GlobalConstant.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
+#include "framework/widgets/DiceBowl.h"
 #include "framework/widgets/MoneySprite.h"
 #include "games/taixiu/TaiXiuGameLayer.h"
 #include "games/taixiu/TaiXiuGamePlay.h"
@@ -134,29 +135,15 @@ void TaiXiuGameLayer::playOpenBowlEffect() {
       engine::Sequence::create(engine::DelayTime::create(1.f), engine::ScaleTo::create(0.3f, 1.f),
                                engine::DelayTime::create(1.f), engine::ScaleTo::create(0.3f, plateRestScale),
                                engine::CallFunc::create([this] { playShowResultEffect(); })));
-  const float lift = bowl->getContentSize().height / 2;
-  bowl->runAction(engine::Sequence::create(
-      engine::DelayTime::create(1.f), engine::MoveBy::create(0.2f, engine::Vec2(0, lift)),
-      engine::CallFunc::create([this] { playShowSpreadEffect(); }),
-      engine::Spawn::create(engine::MoveBy::create(0.2f, engine::Vec2(0, lift)),
-                            engine::FadeOut::create(0.2f))));
+  DiceBowl::lift(bowl, [this] { playShowSpreadEffect(); });
 }
 
 void TaiXiuGameLayer::playShowSpreadEffect() {
-  GameUtils::playSoundEffect(SFX_OPEN_BOWL);
-  spread->stopAllActions();
-  spread->setVisible(true);
-  spread->setOpacity(255);
-  spread->setScale(0.f);
-  spread->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::ScaleTo::create(0.7f, 2.f), engine::FadeOut::create(0.7f)),
-      engine::CallFunc::create([this] { finishShowSpreadEffect(); })));
+  DiceBowl::spreadGlow(spread, [this] { finishShowSpreadEffect(); });
 }
 
 void TaiXiuGameLayer::finishShowSpreadEffect() {
-  spread->setOpacity(0);
-  spread->setScale(0.f);
-  spread->setVisible(false);
+  DiceBowl::hideGlow(spread);
 }
 
 void TaiXiuGameLayer::showWinningLight() {

@@ -4,7 +4,6 @@
 
 #include "core/CommonWidgets.h"
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
 #include "engine/Actions.h"
@@ -34,47 +33,19 @@ double frameTime() {
 
 // ---- creation
 
-engine::Scene* TalaRoomScene::createScene(const std::string& roomJson) {
-  TalaRoomScene* room = create(roomJson);
-  if (!room) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(room);
-  return scene;
-}
-
-TalaRoomScene* TalaRoomScene::create(const std::string& roomJson) {
-  auto* room = new TalaRoomScene();
-  if (!room->init(roomJson)) {
-    delete room;
-    return nullptr;
-  }
-  room->autorelease();
-  return room;
-}
-
 RoomEntry TalaRoomScene::roomEntry() {
   return RoomEntry::of<TalaRoomScene>(PING_COMMAND, true, true);
 }
 
-TalaRoomScene::~TalaRoomScene() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
-  skeleton.deal.stopSound();
-  delete privateCardManager;
-  delete cardManager;
-  delete playerManager;
-}
+TalaRoomScene::~TalaRoomScene() = default;
 
 bool TalaRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
   started = false;
-  playerManager = new PlayerManager();
-  cardManager = new CardManager();
-  privateCardManager = new PrivateCardManager();
   privateCardManager->setErrorReporter(
       [this](int, const std::string& text) { reportSystemError(text.c_str()); });
   // A room the settings do not know has no price to play for: the player is logged out.
-  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
   setCardMetrics();
   createGUI();
   createTouchListener();
@@ -83,19 +54,18 @@ bool TalaRoomScene::init(const std::string& roomJson) {
 
 void TalaRoomScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  skeleton.takeCharge();
 }
 
 void TalaRoomScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
   skeleton.leave();
   GameBaseLayer::onExit();
 }
 
 void TalaRoomScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
-  scheduleSendPingPackageToRoom();
-  NativeHelper::updateTrackingScreenViewName("TalaRoomScene");
+  // The base's step has logged the entry: this room writes no second line.
+  skeleton.startRoomPing("TalaRoomScene", false);
 }
 
 void TalaRoomScene::onExitTransitionDidStart() {
@@ -104,11 +74,6 @@ void TalaRoomScene::onExitTransitionDidStart() {
 }
 
 // ---- small helpers
-
-int64_t TalaRoomScene::myPlayerId() const {
-  PublicUserProfile* me = getPublicUserProfile();
-  return me ? me->getPlayerId() : 0;
-}
 
 void TalaRoomScene::reportSystemError(const char* text) {
   engine::log("TalaRoomScene system error: %s", text);
@@ -154,26 +119,16 @@ OpenCardNode* TalaRoomScene::appendTargetSlot(const AppendInfo& sending, int* se
 // ---- game events
 
 void TalaRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("TalaRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
-    return;
-  }
-  skeleton.seats.bind(*playerManager);
+  skeleton.takePlayerList(text, *playerManager);
 }
 
 void TalaRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("TalaRoomScene::onUpdateGameRoomVariableBoardData\n%s", json.c_str());
   // A board without the local player is unreadable too.
-  if (!unpacked || !cardManager->reSynchronize(json, static_cast<int32_t>(myPlayerId())) ||
-      (!cardManager->getListPlayerCards().empty() && cardManager->getMyPlayCard() == nullptr)) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableBoardData");
+  if (!cards::readBoardData(this, text, [this](const std::string& json) {
+        return cardManager->reSynchronize(json, static_cast<int32_t>(myPlayerId())) &&
+               (cardManager->getListPlayerCards().empty() || cardManager->getMyPlayCard() != nullptr);
+      }))
     return;
-  }
   takeSent = false;
   const PlayerCard* mine = cardManager->getMyPlayCard();
   turnDeadline = frameTime() + (mine ? mine->getRemainTime() : 0);

@@ -25,14 +25,14 @@
 #include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
 #include "games/cards/RoomButton.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/tala/AppendInfo.h"
 #include "games/tala/CardManager.h"
 #include "games/tala/CardSetSprite.h"
 #include "games/tala/OpenCardNode.h"
 #include "games/tala/PrivateCardManager.h"
-
-class PlayerManager;
+#include "model/PlayerManager.h"
 
 namespace TaLa {
 
@@ -51,8 +51,8 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr const char* PING_COMMAND = "tala.ping";
 
   // The room of the room-join text inside a new scene; null when the room cannot be built.
-  static engine::Scene* createScene(const std::string& roomJson);
-  static TalaRoomScene* create(const std::string& roomJson);
+  static engine::Scene* createScene(const std::string& roomJson) { return Creator::createScene(roomJson); }
+  static TalaRoomScene* create(const std::string& roomJson) { return Creator::create(roomJson); }
   // The room's entry of the room registry (game type 0).
   static RoomEntry roomEntry();
   const char* typeName() const override { return "TalaRoomScene"; }
@@ -86,9 +86,9 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- what the room shows (tests, host)
   const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager; }
-  CardManager* getCardManager() const { return cardManager; }
-  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerManager* getPlayerManager() const { return playerManager.get(); }
+  CardManager* getCardManager() const { return cardManager.get(); }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
   cards::HiddenCardSprite* getCardBack(int seat) const { return cardBacks.at(static_cast<size_t>(seat)); }
   const std::vector<OpenCardNode*>& getThrowSlots(int seat) const {
@@ -128,6 +128,8 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   bool isMyTurnAndNotTimeOut() const;
 
  protected:
+  using Creator = cards::RoomCreator<TalaRoomScene>;
+  friend Creator;
   TalaRoomScene() = default;
   ~TalaRoomScene() override;
 
@@ -149,7 +151,7 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (TalaRoomScene.cpp)
-  int64_t myPlayerId() const;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
   // The system error popup, its reason written to the log (the popup shows its fixed text).
   void reportSystemError(const char* text);
   int myAction() const;
@@ -200,9 +202,9 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  PlayerManager* playerManager = nullptr;
-  CardManager* cardManager = nullptr;
-  PrivateCardManager* privateCardManager = nullptr;
+  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
+  std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
+  std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
   std::unique_ptr<AppendCardSet> suggestion;
   std::vector<engine::Sprite*> suggestionMarkers;  // children of the room
   OpenCardNode* eatTarget = nullptr;

@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "core/GameUtils.h"
-#include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "core/NativeHelper.h"
 #include "core/StringUtils.h"
@@ -21,49 +20,18 @@ namespace TienLenMienNam {
 
 // ---- creation
 
-engine::Scene* TLMNRoomScene::createScene(const std::string& roomJson) {
-  TLMNRoomScene* room = create(roomJson);
-  if (!room) return nullptr;
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(room);
-  return scene;
-}
-
-TLMNRoomScene* TLMNRoomScene::create(const std::string& roomJson) {
-  auto* room = new TLMNRoomScene();
-  if (!room->init(roomJson)) {
-    delete room;
-    return nullptr;
-  }
-  room->autorelease();
-  return room;
-}
-
 RoomEntry TLMNRoomScene::roomEntry() {
   return RoomEntry::of<TLMNRoomScene>(PING_COMMAND, true, true);
 }
 
-TLMNRoomScene::~TLMNRoomScene() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
-  skeleton.deal.stopSound();
-  delete privateCardManager;
-  delete cardManager;
-  delete playerManager;
-}
+TLMNRoomScene::~TLMNRoomScene() = default;
 
 bool TLMNRoomScene::init(const std::string& roomJson) {
   if (!GameBaseLayer::init()) return false;
   started = false;
   instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
-  playerManager = new PlayerManager();
-  cardManager = new CardManager();
-  privateCardManager = new PrivateCardManager();
-  privateCardManager->setErrorReporter(
-      [this](int code, const std::string& text) { showSystemError(code, text.c_str()); });
-  // Without its configuration the room has no prices to play for. The header stands either
-  // way, so a later exit answer still has its button.
-  if (!skeleton.enter(this, this, roomJson, Z_CHAT_PANEL))
-    showSystemErrorAndLogOut(-1, "Wrong init game room information");
+  privateCardManager->setErrorReporter(cards::systemErrorReporter(this));
+  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
   setCardMetrics();
   createGUI();
   createTouchListener();
@@ -72,20 +40,17 @@ bool TLMNRoomScene::init(const std::string& roomJson) {
 
 void TLMNRoomScene::onEnter() {
   GameBaseLayer::onEnter();
-  GlobalConstant::curGameLayer = this;
+  skeleton.takeCharge();
 }
 
 void TLMNRoomScene::onExit() {
-  if (GlobalConstant::curGameLayer == this) GlobalConstant::curGameLayer = nullptr;
   skeleton.leave();
   GameBaseLayer::onExit();
 }
 
 void TLMNRoomScene::onEnterTransitionDidFinish() {
   GameBaseLayer::onEnterTransitionDidFinish();
-  logStep("onEnterTransitionDidFinish");
-  scheduleSendPingPackageToRoom();
-  NativeHelper::updateTrackingScreenViewName("TLMNRoomScene");
+  skeleton.startRoomPing("TLMNRoomScene");
 }
 
 void TLMNRoomScene::onExitTransitionDidStart() {
@@ -95,11 +60,6 @@ void TLMNRoomScene::onExitTransitionDidStart() {
 
 // ---- small helpers
 
-int64_t TLMNRoomScene::myPlayerId() const {
-  PublicUserProfile* me = getPublicUserProfile();
-  return me ? me->getPlayerId() : 0;
-}
-
 bool TLMNRoomScene::playersHoldMe() const {
   return skeleton.seats.seatOf(*playerManager, myPlayerId()) >= 0;
 }
@@ -107,14 +67,7 @@ bool TLMNRoomScene::playersHoldMe() const {
 // ---- game events
 
 void TLMNRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  std::string json;
-  const bool unpacked = GameUtils::unpackPayload(text, json);
-  engine::log("TLMNRoomScene::onUpdateGameRoomVariableListPlayer\n%s", json.c_str());
-  if (!unpacked || !playerManager->reSynchronize(json.c_str(), static_cast<int32_t>(myPlayerId()))) {
-    showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
-    return;
-  }
-  skeleton.seats.bind(*playerManager);
+  skeleton.takePlayerList(text, *playerManager);
 }
 
 void TLMNRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {

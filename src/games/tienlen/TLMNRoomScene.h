@@ -15,6 +15,7 @@
 // TLMNRoomSceneGui.cpp (layout of the seats), TLMNRoomSceneEffects.cpp (special sets); the
 // shared flow is games/cards/SheddingRoom.h.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,13 @@
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PrivateCardManager.h"
 #include "games/tienlen/TLMNRoomHooks.h"
-
-class PlayerManager;
+#include "model/PlayerManager.h"
 
 namespace TienLenMienNam {
 
@@ -49,8 +50,8 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   static constexpr const char* PING_COMMAND = "tlmn.ping";
 
   // The room of the room-join text inside a new scene; null when the room cannot be built.
-  static engine::Scene* createScene(const std::string& roomJson);
-  static TLMNRoomScene* create(const std::string& roomJson);
+  static engine::Scene* createScene(const std::string& roomJson) { return Creator::createScene(roomJson); }
+  static TLMNRoomScene* create(const std::string& roomJson) { return Creator::create(roomJson); }
   // The room's entry of the room registry (game type 1).
   static RoomEntry roomEntry();
   const char* typeName() const override { return "TLMNRoomScene"; }
@@ -78,9 +79,9 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
 
   // ---- what the room shows (tests, host)
   const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager; }
-  CardManager* getCardManager() const { return cardManager; }
-  PrivateCardManager* getPrivateCardManager() const { return privateCardManager; }
+  PlayerManager* getPlayerManager() const { return playerManager.get(); }
+  CardManager* getCardManager() const { return cardManager.get(); }
+  PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const {
     return shedding.seatWidgets.at(static_cast<size_t>(seat));
   }
@@ -120,6 +121,8 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   static int getSpecialCardGroupEffect(const CardList& cards);
 
  protected:
+  using Creator = cards::RoomCreator<TLMNRoomScene>;
+  friend Creator;
   TLMNRoomScene() = default;
   ~TLMNRoomScene() override;
 
@@ -139,16 +142,16 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (TLMNRoomScene.cpp)
-  int64_t myPlayerId() const;
+  static int64_t myPlayerId() { return cards::myPlayerId(); }
   bool playersHoldMe() const;
   void updateDisplayBoardGameData();
   void refreshMoney();
 
   // ---- state
   cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  PlayerManager* playerManager = nullptr;
-  CardManager* cardManager = nullptr;
-  PrivateCardManager* privateCardManager = nullptr;
+  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
+  std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
+  std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
   bool started = false;
   // A seat's instant win is thrown once per board (its landing refreshes the seats again).
   std::vector<bool> instantWinThrown;

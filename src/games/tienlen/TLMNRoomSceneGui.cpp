@@ -16,7 +16,7 @@ void TLMNRoomScene::setCardMetrics() {
 }
 
 void TLMNRoomScene::createGUI() {
-  shedding.attach(playerManager, cardManager, privateCardManager, [this] { return myPlayerId(); });
+  shedding.attach(playerManager.get(), cardManager.get(), privateCardManager.get());
   shedding.createGUI("table_tlmn_icon.png", [this] { createListPlayerOnBoard(); });
 }
 

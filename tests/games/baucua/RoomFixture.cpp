@@ -9,6 +9,7 @@
 #include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
 #include "games/baucua/BauCuaRoomList.h"
+#include "games/baucua/RoomPictures.h"
 #include "model/PublicUserProfile.h"
 #include "support/PackedPayload.h"
 #include "support/ScreenTestState.h"
@@ -38,16 +39,6 @@ const char* const kRoomList = R"({"gameType":8,"listRoomInfos":[
   {"zuboPlayerName":"Cái","maxPlayer":20,"activePlayer":3,"minZuboRequire":100,"maxBetOnAnItem":-1,
    "roomConfig":{"id":3,"moneyType":1,"price":5,"minRequire":10,"displayName":"VIP 5",
      "listPriceItems":[{"id":1,"status":1,"price":5,"display":"5"}]}}]})";
-
-// Pictures of the room's own sizes, so that nothing the player taps overlaps.
-const char* const kPictures = R"({"frames": {
-  "baucua_inner_normal.png": [900, 480], "baucua_inner_vip.png": [900, 480], "square.png": [200, 150],
-  "square_win.png": [200, 150], "avatar_background.png": [130, 160], "small_square.png": [60, 60],
-  "dia_xanh.png": [200, 200], "dia_do.png": [200, 200], "bat.png": [150, 150], "xuc_xac.png": [40, 40],
-  "btn_nhacai.png": [120, 40], "btn_datlai.png": [120, 50], "btn_gapdoi.png": [120, 50],
-  "exit_btn.png": [60, 60], "exit_btn_select.png": [60, 60], "icon_chat.png": [60, 60], "users.png": [50, 50],
-  "chip_0.png": [60, 60], "chip_1.png": [60, 60], "chip_2.png": [60, 60], "chip_3.png": [60, 60],
-  "wing_big.png": [300, 40]}})";
 
 }  // namespace
 
@@ -125,7 +116,7 @@ std::string boardJson(const BoardSpec& board) {
 
 void BauCuaRoomTest::SetUp() {
   testsupport::beginScreenTest(bridge, 1700000000, engine::Size(10, 10));
-  engine::SpriteFrameCache::getInstance()->loadCatalogue(kPictures);
+  engine::SpriteFrameCache::getInstance()->loadCatalogue(kRoomPictures);
   GlobalConstant::isSoundOn = true;
   ScreenFactory factory;
   // The Tài Xỉu hosting stands in: a plain icon at the right edge.

@@ -1,6 +1,10 @@
 // The Bầu Cua room's squares, seats, bowl, payout and results on the test clock.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "framework/widgets/SmallBannerSprite.h"
 #include "games/baucua/RoomFixture.h"
 #include "model/PublicUserProfile.h"
@@ -187,6 +191,62 @@ TEST_F(RoomPresentationTest, TheShakeRunsItsFullSequence) {
   EXPECT_FALSE(room->isBowlAnimating());
   sendBoard(board);  // the same phase again
   EXPECT_FALSE(room->isBowlAnimating());
+}
+
+TEST_F(RoomPresentationTest, ChatBubblesOpenTowardTheBoardAndLongTextsWrapInTheirBox) {
+  std::vector<PlayerInfoSprite*> seats = {room->getMySeat(), room->getBankerSeat()};
+  for (int i = 0; i < BauCuaRoomScene::BOARD_SEATS; ++i) seats.push_back(room->getBoardSeat(i));
+  const std::set<int> mirrored = {0, 1, 3, 5, 6, 7, 8, 10};
+  const std::string longText(60, 'a');
+  for (PlayerInfoSprite* seat : seats) {
+    const int index = seat->getSeatIndex();
+    SCOPED_TRACE(index);
+    seat->showChatMessage(index % 2 ? longText : "Chào");
+    engine::Node* bubble = seat->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->getChildren().size(), 1u);
+    engine::Node* text = bubble->getChildren().front();
+    EXPECT_EQ(bubble->getLocalZOrder(), 5);
+    EXPECT_EQ(bubble->getAnchorPoint(), engine::Vec2(1.f, 0.f));
+    if (index % 2) {
+      EXPECT_EQ(text->getContentSize(), engine::Size(300, 80));
+    }
+    EXPECT_EQ(bubble->getContentSize(),
+              engine::Size(text->getContentSize().width + 20, text->getContentSize().height + 20));
+    EXPECT_EQ(text->getPosition(),
+              engine::Vec2(bubble->getContentSize().width / 2, bubble->getContentSize().height / 2));
+    const bool mirror = mirrored.count(index) == 1;
+    EXPECT_EQ(bubble->getScaleX(), mirror ? -1.f : 1.f);
+    EXPECT_EQ(text->getScaleX(), mirror ? -1.f : 1.f);
+    // The banker's bubble sits lower on a wide screen.
+    const engine::Size size = seat->getContentSize();
+    const float top = index == PlayerInfoSprite::BANKER_SEAT ? 0.6f * size.height : size.height;
+    EXPECT_EQ(bubble->getPosition(), engine::Vec2(size.width / 2, top));
+  }
+  harness.advance(3.05f);
+  EXPECT_NE(room->getMySeat()->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE), nullptr);
+  harness.advance(0.1f);
+  for (PlayerInfoSprite* seat : seats)
+    EXPECT_EQ(seat->getChildByTag(PlayerInfoSprite::TAG_CHAT_BUBBLE), nullptr) << seat->getSeatIndex();
+}
+
+TEST_F(RoomPresentationTest, AnEmotionBobsOverTheSeatFiveTimesAndGoes) {
+  PlayerInfoSprite* seat = room->getBoardSeat(0);
+  const size_t children = seat->getChildrenCount();
+  seat->showEmotion(3);
+  seat->showEmotion(4);  // replaces the first
+  ASSERT_EQ(seat->getChildrenCount(), children + 1);
+  engine::Node* emotion = seat->getChildByTag(PlayerInfoSprite::TAG_EMOTION);
+  ASSERT_NE(emotion, nullptr);
+  const engine::Size size = seat->getContentSize();
+  EXPECT_EQ(emotion->getPosition(), engine::Vec2(size.width / 2, size.height / 2 - 5));
+  EXPECT_EQ(emotion->getLocalZOrder(), 5);
+  harness.advance(0.15f);
+  EXPECT_GT(emotion->getPositionY(), size.height / 2 - 5);
+  harness.advance(2.85f);  // five trips of 0.6 s, then a fade of 0.1 s
+  EXPECT_EQ(seat->getChildByTag(PlayerInfoSprite::TAG_EMOTION), emotion);
+  harness.advance(0.2f);
+  EXPECT_EQ(seat->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
 }
 
 }  // namespace

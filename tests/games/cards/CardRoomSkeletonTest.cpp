@@ -1,6 +1,7 @@
 // A room of a made-up card game (three seats, five cards a hand, commands "fake.") built
-// from the card rooms' skeleton the way every room is: registered by game type, seats bound
-// from the player list, a deal, a throw, a restart while the throw flies, exit registration.
+// from the card rooms' skeleton the way every room is: made by the room creator, registered by
+// game type, in charge while shown, seats bound from the player list, a deal, a throw, a
+// restart while the throw flies, exit registration.
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "core/CommonFunction.h"
-#include "core/GameUtils.h"
 #include "core/GlobalConstant.h"
 #include "core/JsonRead.h"
 #include "engine/AudioEngine.h"
@@ -18,6 +18,7 @@
 #include "games/cards/CardBoard.h"
 #include "games/cards/OpenCardNode.h"
 #include "games/cards/RoomButton.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/RoomSkeleton.h"
 #include "games/cards/SeatRecord.h"
 #include "games/cards/SeatWidget.h"
@@ -53,33 +54,17 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
   static constexpr int kSeats = 3;
   static constexpr int kCards = 5;
 
-  static engine::Scene* createScene(const std::string& joinJson) {
-    auto* room = new FakeRoom();
-    if (!room->init(joinJson)) {
-      delete room;
-      return nullptr;
-    }
-    room->autorelease();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(room);
-    return scene;
-  }
+  static engine::Scene* createScene(const std::string& joinJson) { return Creator::createScene(joinJson); }
+  static FakeRoom* create(const std::string& joinJson) { return Creator::create(joinJson); }
   const char* typeName() const override { return "FakeRoom"; }
 
   void onUpdateGameRoomVariableListPlayer(const char* text) override {
-    std::string json;
-    if (!unpack(text, json) || !players.reSynchronize(json.c_str(), static_cast<int32_t>(kMe))) {
-      showSystemErrorAndLogOut(-1, "Wrong fake player list");
-      return;
-    }
-    skeleton.seats.bind(players);
+    skeleton.takePlayerList(text, players);
   }
   void onUpdateGameRoomVariableBoardData(const char* text) override {
-    std::string json;
-    if (!unpack(text, json) || !board.reSynchronize(json, kMe)) {
-      showSystemErrorAndLogOut(-1, "Wrong fake board");
+    if (!cards::readBoardData(this, text,
+                              [this](const std::string& json) { return board.reSynchronize(json, kMe); }))
       return;
-    }
     if (board.getState() == 0) {
       const int mine = skeleton.seats.seatOf(players, kMe);
       if (mine >= 0)
@@ -148,9 +133,15 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
   std::vector<int> landedSeats;
 
  protected:
+  using Creator = cards::RoomCreator<FakeRoom>;
+  friend Creator;
+  FakeRoom() = default;
+  ~FakeRoom() override = default;
+
+  using GameBaseLayer::init;
   bool init(const std::string& joinJson) {
     if (!GameBaseLayer::init()) return false;
-    if (!skeleton.enter(this, this, joinJson, 5)) showSystemErrorAndLogOut(-1, "Wrong fake room");
+    skeleton.enter(this, this, joinJson, 5);
     for (int i = 0; i < kSeats; ++i) {
       auto* widget = cards::SeatWidget::create<FakeSeatWidget>(skeleton.join.room, i);
       widget->setPosition(100.f + 200.f * static_cast<float>(i), 500.f);
@@ -189,6 +180,14 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
         [this] { return !skeleton.table.isBusy(); });
     return true;
   }
+  void onEnter() override {
+    GameBaseLayer::onEnter();
+    skeleton.takeCharge();
+  }
+  void onEnterTransitionDidFinish() override {
+    GameBaseLayer::onEnterTransitionDidFinish();
+    skeleton.startRoomPing("FakeRoomScreen");
+  }
   void onExitTransitionDidStart() override {
     GameBaseLayer::onExitTransitionDidStart();
     skeleton.deal.stopSound();
@@ -197,17 +196,22 @@ class FakeRoom : public GameBaseLayer, public ChatDelegate {
     skeleton.leave();
     GameBaseLayer::onExit();
   }
-
- private:
-  static bool unpack(const char* text, std::string& out) {
-    try {
-      out = GameUtils::decompressZlibBase64(text);
-      return true;
-    } catch (const PayloadError&) {
-      return false;
-    }
-  }
 };
+
+// A room whose init fails on the join text "refuse"; counts the rooms alive.
+class ProbeRoom : public GameBaseLayer {
+ public:
+  static int alive;
+  const char* typeName() const override { return "ProbeRoom"; }
+
+ protected:
+  friend cards::RoomCreator<ProbeRoom>;
+  ProbeRoom() { ++alive; }
+  ~ProbeRoom() override { --alive; }
+  using GameBaseLayer::init;
+  bool init(const std::string& joinJson) { return GameBaseLayer::init() && joinJson != "refuse"; }
+};
+int ProbeRoom::alive = 0;
 
 std::string playersJson(const std::vector<int64_t>& ids) {
   Json::Value list(Json::arrayValue);
@@ -255,7 +259,8 @@ class CardRoomSkeletonTest : public ::testing::Test {
     roomRegistry().clear();
     roomRegistry().add(kFakeGameType, RoomEntry::of<FakeRoom>("fake.ping", false, false));
     engine::Scene* lobby = engine::Scene::create();
-    lobby->addChild(engine::Node::createNode<LobbyStandIn>());
+    lobbyLayer = engine::Node::createNode<LobbyStandIn>();
+    lobby->addChild(lobbyLayer);
     harness.runScene(lobby);
     harness.step();
     send(57,
@@ -267,7 +272,8 @@ class CardRoomSkeletonTest : public ::testing::Test {
     roomRegistry().clear();
     testsupport::endScreenTest();
   }
-  FakeRoom* open(const std::string& join = R"({"roomName":"Bàn giả","roomTypeId":2,"moneyType":0})") {
+  static constexpr const char* kJoin = R"({"roomName":"Bàn giả","roomTypeId":2,"moneyType":0})";
+  FakeRoom* open(const std::string& join = kJoin) {
     engine::Scene* scene = roomRegistry().createScene(kFakeGameType, join);
     EXPECT_NE(scene, nullptr);
     harness.runScene(scene);
@@ -292,6 +298,7 @@ class CardRoomSkeletonTest : public ::testing::Test {
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
   FakeRoom* room = nullptr;
+  GameBaseLayer* lobbyLayer = nullptr;
 };
 
 TEST_F(CardRoomSkeletonTest, TheRegistryMakesTheRoomAndAnswersForIt) {
@@ -435,8 +442,94 @@ TEST_F(CardRoomSkeletonTest, LeavingStopsTheDealSound) {
 TEST_F(CardRoomSkeletonTest, AJoinWithoutItsConfigurationStillHasItsHeader) {
   open(R"({"roomName":"Bàn giả","roomTypeId":99})");
   EXPECT_NE(room->getChildByTag(TAG_POPUP_MESSAGE), nullptr);
+  EXPECT_TRUE(harness.logContains("showSystemErrorAndLogOut -1 Wrong init game room information"));
   ASSERT_NE(room->skeleton.header.getBackButton(), nullptr);
   EXPECT_FALSE(room->skeleton.join.room.found);
+}
+
+TEST_F(CardRoomSkeletonTest, ARoomWhoseInitFailsIsDeletedAndMakesNoScene) {
+  EXPECT_EQ(cards::RoomCreator<ProbeRoom>::createScene("refuse"), nullptr);
+  EXPECT_EQ(cards::RoomCreator<ProbeRoom>::create("refuse"), nullptr);
+  EXPECT_EQ(ProbeRoom::alive, 0);
+  engine::Scene* scene = cards::RoomCreator<ProbeRoom>::createScene("{}");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_NE(dynamic_cast<ProbeRoom*>(scene->getChildren().front()), nullptr);
+  // The scene owns the autoreleased room: it goes with the scene, once.
+  harness.runScene(scene);
+  harness.step();
+  harness.runScene(engine::Scene::create());
+  harness.step();
+  EXPECT_EQ(ProbeRoom::alive, 0);
+}
+
+TEST_F(CardRoomSkeletonTest, TheRoomIsInChargeAndPingsOnlyWhileItIsShown) {
+  bridge.clearCalls();
+  engine::Scene* scene = roomRegistry().createScene(kFakeGameType, kJoin);
+  ASSERT_NE(scene, nullptr);
+  harness.runScene(scene);
+  harness.step();
+  room = dynamic_cast<FakeRoom*>(scene->getChildren().front());
+  EXPECT_EQ(GlobalConstant::curGameLayer, room);
+  const auto screens = bridge.callsTo("updateTrackingScreenViewName");
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0].arg(0), "FakeRoomScreen");
+  // One line of its own after the base's.
+  size_t stepLines = 0;
+  for (const std::string& line : harness.logLines())
+    if (line.find("FakeRoom::onEnterTransitionDidFinish") != std::string::npos) ++stepLines;
+  EXPECT_EQ(stepLines, 2u);
+  harness.advance(5.1f);
+  EXPECT_EQ(commands("fake.ping").size(), 1u);
+
+  harness.runScene(engine::Scene::create());
+  harness.step();
+  EXPECT_EQ(GlobalConstant::curGameLayer, nullptr);
+  harness.advance(10.f);
+  EXPECT_EQ(commands("fake.ping").size(), 1u);
+}
+
+TEST_F(CardRoomSkeletonTest, ARoomThatGoesWhileInChargeGivesTheChargeBackAndLeavesAnotherOne) {
+  for (bool mine : {true, false}) {
+    FakeRoom* lone = FakeRoom::create(kJoin);
+    ASSERT_NE(lone, nullptr);
+    lone->retain();
+    harness.step();  // the autorelease pool lets go: the retain is the last hold
+    // As after an entry whose exit never came.
+    GlobalConstant::curGameLayer = mine ? static_cast<GameBaseLayer*>(lone) : lobbyLayer;
+    lone->release();
+    EXPECT_EQ(GlobalConstant::curGameLayer, mine ? nullptr : lobbyLayer);
+  }
+}
+
+TEST_F(CardRoomSkeletonTest, AListOrBoardThatDoesNotReadLogsOutAndChangesNothing) {
+  struct Case {
+    int event;
+    const char* handler;
+  };
+  for (const Case& c :
+       {Case{62, "onUpdateGameRoomVariableListPlayer"}, Case{63, "onUpdateGameRoomVariableBoardData"}}) {
+    SCOPED_TRACE(c.handler);
+    open();
+    send(62, testsupport::packPayload(playersJson({8, kMe, 9})));
+    send(63, testsupport::packPayload(boardJson(0, {kMe, 8, 9}, -1)));
+    ASSERT_EQ(room->getChildByTag(TAG_POPUP_MESSAGE), nullptr);
+    // Packed right, but not the record: a list entry or the state of the wrong kind.
+    const std::string bad = c.event == 62 ? R"({"listPlayers":[{"state":"one"}]})" : R"({"state":"one"})";
+    send(c.event, testsupport::packPayload(bad));
+    EXPECT_NE(room->getChildByTag(TAG_POPUP_MESSAGE), nullptr);
+    EXPECT_TRUE(harness.logContains(std::string("FakeRoom::") + c.handler + "\n" + bad));
+    EXPECT_TRUE(harness.logContains(std::string("showSystemErrorAndLogOut -1 Wrong ") + c.handler));
+    const auto& widgets = room->skeleton.seats.getWidgets();
+    EXPECT_EQ(widgets[0]->getShownPlayerId(), kMe);
+    EXPECT_EQ(widgets[1]->getShownPlayerId(), 9);
+    EXPECT_EQ(room->board.getListPlayerCards().size(), 3u);
+    EXPECT_EQ(room->board.getState(), 0);
+  }
+  // Text that does not unpack takes the same way.
+  open();
+  send(62, "not base64 at all");
+  EXPECT_NE(room->getChildByTag(TAG_POPUP_MESSAGE), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A deal whose cards land where the game says: each card's way comes from the game, counted
-// per seat, the deal keeps its timing and its sound, and a stop takes every card away.
+// per seat, the deal keeps its timing and its sound, and a stop takes every card away; the
+// sound ends with the deal at the latest.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -83,6 +84,17 @@ TEST_F(DealFlightTest, AStopTakesEveryCardAndTheSoundAway) {
   harness.advance(1.f);
   EXPECT_FALSE(over);
   EXPECT_LT(landed.size(), 4u);
+}
+
+TEST_F(DealFlightTest, TheLoopingSoundEndsWithTheDeal) {
+  {
+    cards::DealAnimation gone;
+    gone.attach(table);
+    gone.start(plan(), [] {});
+    EXPECT_EQ(engine::AudioEngine::getInstance()->getPlayingEffects().size(), 1u);
+    // Its room is destroyed mid-deal: no exit step stopped the sound first.
+  }
+  EXPECT_TRUE(engine::AudioEngine::getInstance()->getPlayingEffects().empty());
 }
 
 }  // namespace

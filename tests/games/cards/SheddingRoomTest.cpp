@@ -23,6 +23,7 @@
 #include "games/cards/PrivateHand.h"
 #include "games/cards/RoomButton.h"
 #include "games/cards/RoomEvents.h"
+#include "games/cards/RoomLifecycle.h"
 #include "games/cards/SeatRecord.h"
 #include "games/cards/SeatWidget.h"
 #include "games/cards/SheddingRoom.h"
@@ -153,17 +154,7 @@ struct FakeHooks : cards::SheddingHooks<FakeConstants, FakeBoard, FakeHand, Fake
 
 class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
  public:
-  static engine::Scene* createScene(const std::string& joinJson) {
-    auto* room = new FakeSheddingRoom();
-    if (!room->init(joinJson)) {
-      delete room;
-      return nullptr;
-    }
-    room->autorelease();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(room);
-    return scene;
-  }
+  static engine::Scene* createScene(const std::string& joinJson) { return Creator::createScene(joinJson); }
   const char* typeName() const override { return "FakeSheddingRoom"; }
 
   void onUpdateGameRoomVariableBoardData(const char* text) override {
@@ -183,12 +174,14 @@ class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
   FakeHooks::Flow shedding{this, skeleton, started, instantWinThrown};
 
  protected:
+  using Creator = cards::RoomCreator<FakeSheddingRoom>;
+  friend Creator;
   using GameBaseLayer::init;
   bool init(const std::string& joinJson) {
     if (!GameBaseLayer::init()) return false;
     if (!skeleton.enter(this, this, joinJson, 5)) showSystemErrorAndLogOut(-1, "Wrong fake room");
     cards::setSheddingCardMetrics<FakeConstants>(FakeHooks::kDustScale);
-    shedding.attach(&players, &board, &hand, [] { return kMe; });
+    shedding.attach(&players, &board, &hand);
     shedding.createGUI("table_fake_icon.png", [this] {
       for (int i = 0; i < FakeHooks::kSeats; ++i) {
         auto* widget = cards::SeatWidget::create<FakeSeatWidget>(skeleton.join.room, i);
