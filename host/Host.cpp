@@ -41,6 +41,21 @@ const engine::Size kPlaceholderSize(64.f, 64.f);
 // How long one frame waits for the loopback API server before the reply counts as late.
 constexpr int kHttpWaitMillis = 3000;
 
+// For one run the wall clock follows the scenario's time from the second the run starts,
+// so what a screen counts down or dates depends on the scenario alone, never on how fast
+// the machine plays it.
+class ScenarioWallClock {
+ public:
+  explicit ScenarioWallClock(const engine::Director* director) {
+    const int64_t start = engine::WallClock::nowSeconds();
+    engine::WallClock::setSourceForTesting(
+        [start, director] { return start + static_cast<int64_t>(director->getTotalTime()); });
+  }
+  ~ScenarioWallClock() { engine::WallClock::setSourceForTesting(nullptr); }
+  ScenarioWallClock(const ScenarioWallClock&) = delete;
+  ScenarioWallClock& operator=(const ScenarioWallClock&) = delete;
+};
+
 bool fileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
@@ -290,6 +305,7 @@ int Host::run() {
   engine::Director* director = engine::Director::getInstance();
   director->reset();
   engine::Random::seed(1);
+  const ScenarioWallClock wallClock(director);
   note(engine::formatString("scenario \"%s\": frame %gx%g, %g s", scenario_.name.c_str(),
                             scenario_.frameWidth, scenario_.frameHeight, scenario_.duration));
 

@@ -9,6 +9,7 @@
 
 #include "Host.h"
 #include "Scenario.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "support/EngineHarness.h"
 #include "support/SourceDir.h"
@@ -75,6 +76,22 @@ TEST_F(HostTest, TimedEventsAndRepliesReachTheHookOnTheirFrames) {
   EXPECT_THAT(h.traceText(), HasSubstr("command zone.ping 12\n"));
   EXPECT_THAT(h.traceText(), HasSubstr("event 7: pong\n"));
   EXPECT_THAT(h.traceText(), HasSubstr("event 60 ROOM_STATES: {}\n"));
+}
+
+// What screens count down or date follows the scenario's seconds, not the machine's.
+TEST_F(HostTest, TheWallClockFollowsTheScenarioFromTheSecondItStarts) {
+  Scenario scenario;
+  std::string error;
+  ASSERT_TRUE(host::parseScenario(R"({"duration": 4,
+      "steps": [{"at": 0.5, "event": 60, "text": "{}"}, {"at": 3.5, "event": 60, "text": "{}"}]})",
+                                  scenario, error))
+      << error;
+  engine::WallClock::setNowForTesting(1000);
+  Host h(scenario, HostOptions());
+  std::vector<int64_t> seen;
+  h.setGameEventHook([&](int, const std::string*) { seen.push_back(engine::WallClock::nowSeconds()); });
+  ASSERT_EQ(h.run(), 0);
+  EXPECT_EQ(seen, (std::vector<int64_t>{1000, 1003}));
 }
 
 struct BadScenario {
