@@ -5,7 +5,6 @@
 #include "core/CommonWidgets.h"
 #include "core/GameUtils.h"
 #include "core/NativeHelper.h"
-#include "core/StringUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -13,6 +12,7 @@
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
+#include "games/cards/RoomTable.h"
 #include "games/cards/TouchTargets.h"
 #include "games/tala/CommonConstant.h"
 #include "games/tala/PlayerInfoSprite.h"
@@ -142,12 +142,7 @@ void TalaRoomScene::onReceivedPrivateCards(const char* text) {
   skeleton.seats.resetAll();
   updateButtonStateForFinishGame();
   playDeliveringInitCardEffect();
-  const int active = cardManager->getTotalActiveUsers();
-  const std::string action = format("%s_%i", skeleton.join.moneyType == 1 ? "VIP" : "Basic",
-                                    static_cast<int>(skeleton.join.room.price));
-  NativeHelper::sendGoogleAnalyticsEvent("TalaRoomScene", action.c_str(),
-                                         format("Players_%i", active).c_str(), 1);
-  NativeHelper::sendGoogleAnalyticsEvent("TalaRoomScene", action.c_str(), "ActivePlayer", active);
+  cards::sendDealAnalytics("TalaRoomScene", skeleton.join, cardManager->getTotalActiveUsers());
 }
 
 void TalaRoomScene::onRestartNewGame() {
