@@ -35,26 +35,6 @@ bool MBRoomScene::init(const std::string& roomJson) {
   return true;
 }
 
-void MBRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void MBRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void MBRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  skeleton.startRoomPing("MBRoomScene");
-}
-
-void MBRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
-}
-
 // ---- small helpers
 
 void MBRoomScene::hidePlayButtons() {
@@ -69,8 +49,7 @@ void MBRoomScene::hideActionButtons() {
 
 // ---- game events
 
-void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  if (!skeleton.takePlayerList(text, *playerManager)) return;
+void MBRoomScene::playerListTaken() {
   // The room's list always seats the local player: one without is not this room's list.
   if (skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0)
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
@@ -109,36 +88,6 @@ void MBRoomScene::onRestartNewGame() {
   hideActionButtons();
   privateCardManager->deselectAllCards();
   updatePlayerProgress();
-}
-
-void MBRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool MBRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void MBRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void MBRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-// ---- chat
-
-void MBRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void MBRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- board update

@@ -47,31 +47,7 @@ bool SamRoomScene::init(const std::string& roomJson) {
   return true;
 }
 
-void SamRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void SamRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void SamRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  skeleton.startRoomPing("SamRoomScene");
-}
-
-void SamRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
-}
-
 // ---- game events
-
-void SamRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  skeleton.takePlayerList(text, *playerManager);
-}
 
 void SamRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   if (shedding.readBoard(text)) updateDisplayBoardGameData();
@@ -87,49 +63,6 @@ void SamRoomScene::onReceivedPrivateCards(const char* text) {
 
 void SamRoomScene::onRestartNewGame() {
   shedding.onRestartNewGame();
-}
-
-void SamRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool SamRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void SamRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void SamRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-void SamRoomScene::onCloseTaiXiuGame() {
-  GameBaseLayer::onCloseTaiXiuGame();
-  refreshMoney();
-}
-
-void SamRoomScene::onChangeMyOrderBet() {
-  refreshMoney();
-}
-
-void SamRoomScene::buttonTaiXiuClicked(engine::Node*) {
-  showTaiXiuGameLayer(skeleton.join.moneyType == 1 ? static_cast<int>(skeleton.join.room.price) : 0);
-}
-
-// ---- chat
-
-void SamRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void SamRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- buttons and touches

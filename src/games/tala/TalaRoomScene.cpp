@@ -52,27 +52,6 @@ bool TalaRoomScene::init(const std::string& roomJson) {
   return true;
 }
 
-void TalaRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void TalaRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void TalaRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  // The base's step has logged the entry: this room writes no second line.
-  skeleton.startRoomPing("TalaRoomScene", false);
-}
-
-void TalaRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
-}
-
 // ---- small helpers
 
 void TalaRoomScene::reportSystemError(const char* text) {
@@ -117,10 +96,6 @@ OpenCardNode* TalaRoomScene::appendTargetSlot(const AppendInfo& sending, int* se
 }
 
 // ---- game events
-
-void TalaRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  skeleton.takePlayerList(text, *playerManager);
-}
 
 void TalaRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   // A board without the local player is unreadable too.
@@ -175,47 +150,6 @@ void TalaRoomScene::onRestartNewGame() {
   for (auto& slots : looseSlots)
     for (OpenCardNode* slot : slots) slot->displayForCard(nullptr);
   updatePlayerProgress();
-}
-
-void TalaRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool TalaRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void TalaRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void TalaRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-void TalaRoomScene::onCloseTaiXiuGame() {
-  GameBaseLayer::onCloseTaiXiuGame();
-  refreshMoney();
-}
-
-void TalaRoomScene::onChangeMyOrderBet() {
-  refreshMoney();
-}
-
-void TalaRoomScene::buttonTaiXiuClicked(engine::Node*) {
-  showTaiXiuGameLayer(skeleton.join.moneyType == 1 ? static_cast<int>(skeleton.join.room.price) : 0);
-}
-
-void TalaRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void TalaRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- the board

@@ -38,26 +38,6 @@ bool TLMNRoomScene::init(const std::string& roomJson) {
   return true;
 }
 
-void TLMNRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void TLMNRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void TLMNRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  skeleton.startRoomPing("TLMNRoomScene");
-}
-
-void TLMNRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
-}
-
 // ---- small helpers
 
 bool TLMNRoomScene::playersHoldMe() const {
@@ -65,10 +45,6 @@ bool TLMNRoomScene::playersHoldMe() const {
 }
 
 // ---- game events
-
-void TLMNRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  skeleton.takePlayerList(text, *playerManager);
-}
 
 void TLMNRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   if (shedding.readBoard(text)) updateDisplayBoardGameData();
@@ -84,49 +60,6 @@ void TLMNRoomScene::onReceivedPrivateCards(const char* text) {
 
 void TLMNRoomScene::onRestartNewGame() {
   shedding.onRestartNewGame();
-}
-
-void TLMNRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool TLMNRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void TLMNRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void TLMNRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-void TLMNRoomScene::onCloseTaiXiuGame() {
-  GameBaseLayer::onCloseTaiXiuGame();
-  refreshMoney();
-}
-
-void TLMNRoomScene::onChangeMyOrderBet() {
-  refreshMoney();
-}
-
-void TLMNRoomScene::buttonTaiXiuClicked(engine::Node*) {
-  showTaiXiuGameLayer(skeleton.join.moneyType == 1 ? static_cast<int>(skeleton.join.room.price) : 0);
-}
-
-// ---- chat
-
-void TLMNRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void TLMNRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- buttons and touches
