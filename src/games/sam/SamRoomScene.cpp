@@ -35,50 +35,6 @@ RoomEntry SamRoomScene::roomEntry() {
 
 SamRoomScene::~SamRoomScene() = default;
 
-bool SamRoomScene::init(const std::string& roomJson) {
-  if (!GameBaseLayer::init()) return false;
-  started = false;
-  instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
-  privateCardManager->setErrorReporter(cards::systemErrorReporter(this));
-  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
-  setCardMetrics();
-  createGUI();
-  createTouchListener();
-  return true;
-}
-
-// ---- game events
-
-void SamRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
-  if (shedding.readBoard(text)) updateDisplayBoardGameData();
-}
-
-void SamRoomScene::updateDisplayBoardGameData() {
-  shedding.updateDisplayBoardGameData();
-}
-
-void SamRoomScene::onReceivedPrivateCards(const char* text) {
-  shedding.onReceivedPrivateCards(text);
-}
-
-void SamRoomScene::onRestartNewGame() {
-  shedding.onRestartNewGame();
-}
-
-// ---- buttons and touches
-
-void SamRoomScene::buttonPlayClicked() {
-  SamRoomHooks::buttonPlayClicked(shedding);
-}
-
-void SamRoomScene::buttonIgnoreClicked() {
-  shedding.buttonIgnoreClicked();
-}
-
-engine::Node* SamRoomScene::getTouchSprite(const engine::Vec2& point) const {
-  return shedding.getTouchSprite(point);
-}
-
 // ---- Sâm's board handling and buttons
 
 void SamRoomHooks::showLocalSeat(Flow& flow, const Seat&) {

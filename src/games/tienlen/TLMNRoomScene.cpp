@@ -26,54 +26,10 @@ RoomEntry TLMNRoomScene::roomEntry() {
 
 TLMNRoomScene::~TLMNRoomScene() = default;
 
-bool TLMNRoomScene::init(const std::string& roomJson) {
-  if (!GameBaseLayer::init()) return false;
-  started = false;
-  instantWinThrown.assign(CommonConstant::MAX_PLAYER, false);
-  privateCardManager->setErrorReporter(cards::systemErrorReporter(this));
-  skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
-  setCardMetrics();
-  createGUI();
-  createTouchListener();
-  return true;
-}
-
 // ---- small helpers
 
 bool TLMNRoomScene::playersHoldMe() const {
   return skeleton.seats.seatOf(*playerManager, myPlayerId()) >= 0;
-}
-
-// ---- game events
-
-void TLMNRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
-  if (shedding.readBoard(text)) updateDisplayBoardGameData();
-}
-
-void TLMNRoomScene::updateDisplayBoardGameData() {
-  shedding.updateDisplayBoardGameData();
-}
-
-void TLMNRoomScene::onReceivedPrivateCards(const char* text) {
-  shedding.onReceivedPrivateCards(text);
-}
-
-void TLMNRoomScene::onRestartNewGame() {
-  shedding.onRestartNewGame();
-}
-
-// ---- buttons and touches
-
-void TLMNRoomScene::buttonPlayClicked() {
-  TLMNRoomHooks::buttonPlayClicked(shedding);
-}
-
-void TLMNRoomScene::buttonIgnoreClicked() {
-  shedding.buttonIgnoreClicked();
-}
-
-engine::Node* TLMNRoomScene::getTouchSprite(const engine::Vec2& point) const {
-  return shedding.getTouchSprite(point);
 }
 
 // ---- Tiến Lên's buttons and the chop out of turn
