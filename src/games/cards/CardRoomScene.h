@@ -17,6 +17,7 @@
 #include "framework/GameBaseLayer.h"
 #include "framework/widgets/ChatDelegate.h"
 #include "games/cards/RoomLifecycle.h"
+#include "games/cards/RoomSeats.h"
 #include "games/cards/RoomSkeleton.h"
 #include "model/PlayerManager.h"
 
@@ -25,6 +26,7 @@ namespace cards {
 class CardRoomScene : public GameBaseLayer, public ChatDelegate {
  public:
   static constexpr int Z_CHAT_PANEL = 5;
+  static constexpr int Z_PROFILE = 9;
 
   // ---- events
   void onCloseTaiXiuGame() override;
@@ -37,6 +39,13 @@ class CardRoomScene : public GameBaseLayer, public ChatDelegate {
   // What the chat panel reports.
   void onSelectEmotion(int emotionId) override;
   void onFinishEditChatMessage(const char* text) override;
+
+  // ---- the header's buttons and the seats
+  void buttonBackClicked() { skeleton.exit.press(); }
+  void buttonMessageClicked() { skeleton.header.openChat(); }
+  void buttonStartClicked() { skeleton.start.press(); }
+  // The seated player's profile card (openSeatProfile).
+  void buttonAvatarClicked(SeatWidget* seat) { openSeatProfile(this, seat, Z_PROFILE); }
 
   // ---- what every card room shows (tests, host)
   const RoomValues& getRoomValues() const { return skeleton.join.room; }

@@ -22,7 +22,6 @@
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/widgets/EffectSprite.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
 #include "games/cards/OpenCardNode.h"
@@ -411,12 +410,7 @@ class SheddingRoom : public SheddingLayers {
     hand->changeOrderCard();
   }
 
-  void buttonAvatarClicked(SeatView* seat) {
-    GameUtils::playSoundEffect(SFX_SELECT);
-    PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-    if (!profile) return;
-    if (engine::Node* card = PlayerProfileLayer::create(profile)) room->addChild(card, Z_PROFILE);
-  }
+  void buttonAvatarClicked(SeatView* seat) { openSeatProfile(room, seat, Z_PROFILE); }
 
   // ---- touches
 

@@ -23,15 +23,8 @@ template <typename Game>
 class SheddingRoomScene : public CardRoomScene {
  public:
   using Flow = SheddingRoom<Game>;
-  using Board = typename Game::Board;
-  using Hand = typename Game::Hand;
-  using SeatView = typename Game::SeatView;
-  using CardBack = typename Game::CardBack;
-  using Button = typename Game::Button;
-  using Constants = typename Game::Constants;
 
   static constexpr int Z_RESULT_LAYER = SheddingLayers::Z_RESULT_LAYER;
-  static constexpr int Z_PROFILE = SheddingLayers::Z_PROFILE;
   static constexpr int TAG_MONEY_LABEL = SheddingLayers::TAG_MONEY_LABEL;  // + seat index
 
   // ---- events
@@ -48,17 +41,21 @@ class SheddingRoomScene : public CardRoomScene {
   engine::Node* getTouchSprite(const engine::Vec2& point) const { return shedding.getTouchSprite(point); }
 
   // ---- what the room shows (tests, host)
-  Board* getCardManager() const { return cardManager.get(); }
-  Hand* getPrivateCardManager() const { return privateCardManager.get(); }
-  SeatView* getPlayerInfoSprite(int seat) const { return shedding.seatWidgets.at(static_cast<size_t>(seat)); }
-  CardBack* getHiddenCardSprite(int seat) const { return shedding.cardBacks.at(static_cast<size_t>(seat)); }
+  typename Game::Board* getCardManager() const { return cardManager.get(); }
+  typename Game::Hand* getPrivateCardManager() const { return privateCardManager.get(); }
+  typename Game::SeatView* getPlayerInfoSprite(int seat) const {
+    return shedding.seatWidgets.at(static_cast<size_t>(seat));
+  }
+  typename Game::CardBack* getHiddenCardSprite(int seat) const {
+    return shedding.cardBacks.at(static_cast<size_t>(seat));
+  }
   const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
     return shedding.openCardRows.at(static_cast<size_t>(seat));
   }
   OpenCardNode* getHandSlot(int index) const { return shedding.handSlots.at(static_cast<size_t>(index)); }
   engine::Sprite* getReorderButton() const { return shedding.reorderButton; }
-  Button* getPassButton() const { return shedding.passButton; }
-  Button* getPlayButton() const { return shedding.playButton; }
+  typename Game::Button* getPassButton() const { return shedding.passButton; }
+  typename Game::Button* getPlayButton() const { return shedding.playButton; }
   engine::Sprite* getDeck() const { return shedding.deck; }
   const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
     return skeleton.table.getCurrentRound();
@@ -80,10 +77,10 @@ class SheddingRoomScene : public CardRoomScene {
   bool init(const std::string& roomJson) {
     if (!GameBaseLayer::init()) return false;
     started = false;
-    instantWinThrown.assign(Constants::MAX_PLAYER, false);
+    instantWinThrown.assign(Game::Constants::MAX_PLAYER, false);
     privateCardManager->setErrorReporter(systemErrorReporter(this));
     skeleton.enter(this, this, roomJson, Z_CHAT_PANEL);
-    setSheddingCardMetrics<Constants>(Game::kDustScale);
+    setSheddingCardMetrics<typename Game::Constants>(Game::kDustScale);
     shedding.attach(playerManager.get(), cardManager.get(), privateCardManager.get());
     shedding.createGUI(markPicture, [this] { createListPlayerOnBoard(); });
     shedding.createTouchListener();
@@ -92,8 +89,8 @@ class SheddingRoomScene : public CardRoomScene {
   // The room's layout of the seats (Flow::createSeat for each, and what the room adds).
   virtual void createListPlayerOnBoard() = 0;
 
-  std::unique_ptr<Board> cardManager = std::make_unique<Board>();
-  std::unique_ptr<Hand> privateCardManager = std::make_unique<Hand>();
+  std::unique_ptr<typename Game::Board> cardManager = std::make_unique<typename Game::Board>();
+  std::unique_ptr<typename Game::Hand> privateCardManager = std::make_unique<typename Game::Hand>();
   // A seat's instant win is thrown once per board (its landing refreshes the seats again).
   std::vector<bool> instantWinThrown;
   // The shedding flow and the widgets it drives.

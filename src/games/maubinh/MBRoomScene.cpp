@@ -2,7 +2,6 @@
 
 #include "core/GameUtils.h"
 #include "engine/Log.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "games/cards/BoardUpdate.h"
 #include "games/cards/RoomTable.h"
@@ -163,28 +162,9 @@ void MBRoomScene::updateButtonState() {
 
 // ---- commands
 
-void MBRoomScene::buttonBackClicked() {
-  skeleton.exit.press();
-}
-
-void MBRoomScene::buttonMessageClicked() {
-  skeleton.header.openChat();
-}
-
-void MBRoomScene::buttonStartClicked() {
-  skeleton.start.press();
-}
-
 void MBRoomScene::buttonReOrderClicked() {
   GameUtils::playSoundEffect(SFX_SHUFFLING_CARD);
   privateCardManager->changeOrderCard();
-}
-
-void MBRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-  if (!profile) return;
-  if (engine::Node* card = PlayerProfileLayer::create(profile)) addChild(card, Z_PROFILE);
 }
 
 void MBRoomScene::buttonPrivateCardClicked(int slotIndex) {

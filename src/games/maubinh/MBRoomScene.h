@@ -40,7 +40,6 @@ class PlayerInfoSprite;
 
 class MBRoomScene : public cards::CardRoomScene {
  public:
-  static constexpr int Z_PROFILE = 9;
   static constexpr int Z_PLAYING_LAYER = 2;
   static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
   static constexpr const char* COMMAND_PREFIX = "mb.";
@@ -60,14 +59,10 @@ class MBRoomScene : public cards::CardRoomScene {
   void onRestartNewGame() override;
 
   // ---- buttons
-  void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
   void buttonReOrderClicked();
   // A Mậu Binh hand is never played card by card: play and pass do nothing.
   void buttonPlayClicked() {}
   void buttonIgnoreClicked() {}
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
   void buttonPrivateCardClicked(int slotIndex);
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;

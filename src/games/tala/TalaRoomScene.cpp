@@ -9,7 +9,6 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
@@ -454,15 +453,7 @@ void TalaRoomScene::processNeedToAppendCard() {
 
 void TalaRoomScene::buttonBackClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  skeleton.exit.press();
-}
-
-void TalaRoomScene::buttonMessageClicked() {
-  skeleton.header.openChat();
-}
-
-void TalaRoomScene::buttonStartClicked() {
-  skeleton.start.press();
+  CardRoomScene::buttonBackClicked();
 }
 
 void TalaRoomScene::buttonReOrderClicked() {
@@ -470,13 +461,6 @@ void TalaRoomScene::buttonReOrderClicked() {
   if (action == ACTION_NEED_TO_SHOW_CARD || action == ACTION_NEED_TO_APPEND_CARD) return;
   GameUtils::playSoundEffect(SFX_SHUFFLING_CARD);
   privateCardManager->reOrderCard();
-}
-
-void TalaRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-  if (!profile) return;
-  if (engine::Node* card = PlayerProfileLayer::create(profile)) addChild(card, Z_PROFILE);
 }
 
 void TalaRoomScene::buttonPrivateCardClicked(int slotIndex) {

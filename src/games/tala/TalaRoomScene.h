@@ -39,7 +39,6 @@ class PlayerInfoSprite;
 class TalaRoomScene : public cards::CardRoomScene {
  public:
   static constexpr int Z_RESULT_LAYER = 10;
-  static constexpr int Z_PROFILE = 9;
   static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
   static constexpr int THROW_SLOTS = 4;
   static constexpr int SCORE_SLOTS = 3;
@@ -60,14 +59,12 @@ class TalaRoomScene : public cards::CardRoomScene {
   void onRestartNewGame() override;
 
   // ---- buttons and taps
+  // The select sound, then the exit registration of every card room.
   void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
   void buttonReOrderClicked();
   void buttonPlayClicked();
   void buttonCardSetClicked();
   void buttonPrivateCardClicked(int slotIndex);
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
   void processScoreCard();
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
