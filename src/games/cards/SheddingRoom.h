@@ -414,12 +414,6 @@ class SheddingRoom : public SheddingLayers {
 
   // ---- touches
 
-  int handSlotOfSprite(const engine::Node* sprite) const {
-    for (size_t i = 0; i < handSlots.size(); ++i)
-      if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-    return -1;
-  }
-
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const {
     for (engine::Node* button : registeredButtons) {
@@ -457,7 +451,7 @@ class SheddingRoom : public SheddingLayers {
     } else if (auto* widget = dynamic_cast<SeatView*>(node)) {
       buttonAvatarClicked(widget);
     } else {
-      const int slot = handSlotOfSprite(node);
+      const int slot = cards::handSlotOfSprite(handSlots, node);
       if (slot >= 0) Game::tapHandCard(*this, slot);
     }
   }

@@ -179,12 +179,6 @@ bool MBRoomScene::acceptsTouches() const {
   return !skeleton.table.isBusy() && !playingLayer;
 }
 
-int MBRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
-  for (size_t i = 0; i < handSlots.size(); ++i)
-    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-  return -1;
-}
-
 engine::Node* MBRoomScene::getTouchSprite(const engine::Vec2& point) const {
   for (engine::Node* button : registeredButtons) {
     if (!button) continue;
@@ -217,7 +211,7 @@ void MBRoomScene::dispatchTouch(engine::Node* node) {
   } else if (auto* widget = dynamic_cast<PlayerInfoSprite*>(node)) {
     buttonAvatarClicked(widget);
   } else {
-    const int slot = handSlotOfSprite(node);
+    const int slot = cards::handSlotOfSprite(handSlots, node);
     if (slot >= 0) buttonPrivateCardClicked(slot);
   }
 }

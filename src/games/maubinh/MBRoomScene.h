@@ -112,7 +112,6 @@ class MBRoomScene : public cards::CardRoomScene {
   void hidePlayButtons();
   void hideActionButtons();
   void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
   bool acceptsTouches() const;
 
   // ---- the deal, the overlay and the table (MBRoomSceneDeal.cpp)

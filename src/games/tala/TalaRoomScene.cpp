@@ -470,12 +470,6 @@ void TalaRoomScene::buttonPrivateCardClicked(int slotIndex) {
 
 // ---- touches
 
-int TalaRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
-  for (size_t i = 0; i < handSlots.size(); ++i)
-    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-  return -1;
-}
-
 engine::Node* TalaRoomScene::getTouchSprite(const engine::Vec2& point) const {
   for (engine::Node* button : registeredButtons)
     if (button && GameUtils::isTouchOnMe(point, button, 1.f, 1.f)) return button;
@@ -514,7 +508,7 @@ void TalaRoomScene::dispatchTouch(engine::Node* node) {
   } else if (auto* widget = dynamic_cast<PlayerInfoSprite*>(node)) {
     buttonAvatarClicked(widget);
   } else {
-    const int slot = handSlotOfSprite(node);
+    const int slot = cards::handSlotOfSprite(handSlots, node);
     if (slot >= 0) buttonPrivateCardClicked(slot);
   }
 }

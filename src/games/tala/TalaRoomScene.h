@@ -137,7 +137,6 @@ class TalaRoomScene : public cards::CardRoomScene {
   void processNeedToAppendCard();
   void sendPlayCard(int action, const std::vector<int>& ids);
   void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
   void showPlayButton(const char* text);
   OpenCardNode* lastFilledThrowSlot(int seat) const;
   OpenCardNode* firstEmptySlot(const std::vector<OpenCardNode*>& slots) const;
