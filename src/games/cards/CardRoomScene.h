@@ -4,10 +4,11 @@
 // skeleton and the player list, and answers once the events that only hand over to them: the
 // entry and exit steps (the charge, the room ping with the screen name, the deal sound), the
 // player list, the chat that arrives and the chat the player sends, the exit registration's
-// answer with its toast, the profile's money and the Tài Xỉu table opened at the room's price.
-// Each room keeps its creation, its board handling, buttons and layout, and says at its
-// construction how it differs here: its command prefix, whether it opens the Tài Xỉu table
-// itself, whether its entry step writes a log line of its own.
+// answer with its toast, the profile's money and the Tài Xỉu table opened at the room's price;
+// and the header's back, chat and start buttons and the tap on a seat. Each room keeps its
+// creation, its board handling, its game's buttons and layout, and says at its construction
+// how it differs here: its command prefix, whether the base screen handles the Tài Xỉu table,
+// whether its entry step writes a log line of its own.
 #include <cstdint>
 #include <memory>
 
