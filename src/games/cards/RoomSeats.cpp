@@ -5,7 +5,10 @@
 #include <charconv>
 #include <string>
 
+#include "core/GameUtils.h"
 #include "core/JsonRead.h"
+#include "engine/Node.h"
+#include "framework/widgets/PlayerProfileLayer.h"
 #include "games/cards/RecordReading.h"
 #include "games/cards/SeatWidget.h"
 #include "model/PlayerInfo.h"
@@ -30,6 +33,13 @@ bool readPlayerId(const Json::Value& value, int64_t& out) {
 }
 
 }  // namespace
+
+void openSeatProfile(engine::Node* room, const SeatWidget* seat, int zOrder) {
+  GameUtils::playSoundEffect(SFX_SELECT);
+  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
+  if (!profile) return;
+  if (engine::Node* card = PlayerProfileLayer::create(profile)) room->addChild(card, zOrder);
+}
 
 bool readChatSender(const Json::Value& message, int64_t& sender) {
   if (!readPlayerId(message["playerId"], sender)) return false;

@@ -12,6 +12,9 @@ class PublicUserProfile;
 namespace Json {
 class Value;
 }
+namespace engine {
+class Node;
+}
 
 namespace cards {
 
@@ -21,6 +24,10 @@ namespace cards {
 bool readChatSender(const Json::Value& message, int64_t& sender);
 
 class SeatWidget;
+
+// A tap on a seat: the select sound, then the card of the seated player's profile on the room
+// at zOrder; no card for a seat without a profile.
+void openSeatProfile(engine::Node* room, const SeatWidget* seat, int zOrder);
 
 class RoomSeats {
  public:

@@ -22,7 +22,6 @@
 #include "engine/Log.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/widgets/EffectSprite.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
 #include "games/cards/OpenCardNode.h"
@@ -411,20 +410,9 @@ class SheddingRoom : public SheddingLayers {
     hand->changeOrderCard();
   }
 
-  void buttonAvatarClicked(SeatView* seat) {
-    GameUtils::playSoundEffect(SFX_SELECT);
-    PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-    if (!profile) return;
-    if (engine::Node* card = PlayerProfileLayer::create(profile)) room->addChild(card, Z_PROFILE);
-  }
+  void buttonAvatarClicked(SeatView* seat) { openSeatProfile(room, seat, Z_PROFILE); }
 
   // ---- touches
-
-  int handSlotOfSprite(const engine::Node* sprite) const {
-    for (size_t i = 0; i < handSlots.size(); ++i)
-      if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-    return -1;
-  }
 
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const {
@@ -463,7 +451,7 @@ class SheddingRoom : public SheddingLayers {
     } else if (auto* widget = dynamic_cast<SeatView*>(node)) {
       buttonAvatarClicked(widget);
     } else {
-      const int slot = handSlotOfSprite(node);
+      const int slot = cards::handSlotOfSprite(handSlots, node);
       if (slot >= 0) Game::tapHandCard(*this, slot);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The last steps of a card room's search for the node under the finger: the topmost hand card
-// (its card sprite), then the seat widgets, seat 0 first.
+// (its card sprite), then the seat widgets, seat 0 first; and the hand slot of a card sprite.
+#include <cstddef>
 #include <vector>
 
 #include "core/GameUtils.h"
@@ -9,6 +10,14 @@
 #include "games/cards/PrivateHand.h"
 
 namespace cards {
+
+// The hand slot whose card sprite is sprite, or -1 (a touch dispatched to a hand card).
+template <typename Slot>
+int handSlotOfSprite(const std::vector<Slot*>& handSlots, const engine::Node* sprite) {
+  for (size_t i = 0; i < handSlots.size(); ++i)
+    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
+  return -1;
+}
 
 // Slot: the room's hand slot (a card slot with its card sprite); SeatView: its seat widget.
 template <typename Slot, typename SeatView>

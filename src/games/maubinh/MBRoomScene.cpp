@@ -2,7 +2,6 @@
 
 #include "core/GameUtils.h"
 #include "engine/Log.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "games/cards/BoardUpdate.h"
 #include "games/cards/RoomTable.h"
@@ -35,26 +34,6 @@ bool MBRoomScene::init(const std::string& roomJson) {
   return true;
 }
 
-void MBRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void MBRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void MBRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  skeleton.startRoomPing("MBRoomScene");
-}
-
-void MBRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
-}
-
 // ---- small helpers
 
 void MBRoomScene::hidePlayButtons() {
@@ -69,8 +48,7 @@ void MBRoomScene::hideActionButtons() {
 
 // ---- game events
 
-void MBRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  if (!skeleton.takePlayerList(text, *playerManager)) return;
+void MBRoomScene::playerListTaken() {
   // The room's list always seats the local player: one without is not this room's list.
   if (skeleton.seats.seatOf(*playerManager, myPlayerId()) < 0)
     showSystemErrorAndLogOut(-1, "Wrong onUpdateGameRoomVariableListPlayer");
@@ -109,36 +87,6 @@ void MBRoomScene::onRestartNewGame() {
   hideActionButtons();
   privateCardManager->deselectAllCards();
   updatePlayerProgress();
-}
-
-void MBRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool MBRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void MBRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void MBRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-// ---- chat
-
-void MBRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void MBRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- board update
@@ -214,28 +162,9 @@ void MBRoomScene::updateButtonState() {
 
 // ---- commands
 
-void MBRoomScene::buttonBackClicked() {
-  skeleton.exit.press();
-}
-
-void MBRoomScene::buttonMessageClicked() {
-  skeleton.header.openChat();
-}
-
-void MBRoomScene::buttonStartClicked() {
-  skeleton.start.press();
-}
-
 void MBRoomScene::buttonReOrderClicked() {
   GameUtils::playSoundEffect(SFX_SHUFFLING_CARD);
   privateCardManager->changeOrderCard();
-}
-
-void MBRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-  if (!profile) return;
-  if (engine::Node* card = PlayerProfileLayer::create(profile)) addChild(card, Z_PROFILE);
 }
 
 void MBRoomScene::buttonPrivateCardClicked(int slotIndex) {
@@ -248,12 +177,6 @@ void MBRoomScene::buttonPrivateCardClicked(int slotIndex) {
 bool MBRoomScene::acceptsTouches() const {
   // The arrangement overlay takes every touch while it is open.
   return !skeleton.table.isBusy() && !playingLayer;
-}
-
-int MBRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
-  for (size_t i = 0; i < handSlots.size(); ++i)
-    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-  return -1;
 }
 
 engine::Node* MBRoomScene::getTouchSprite(const engine::Vec2& point) const {
@@ -288,7 +211,7 @@ void MBRoomScene::dispatchTouch(engine::Node* node) {
   } else if (auto* widget = dynamic_cast<PlayerInfoSprite*>(node)) {
     buttonAvatarClicked(widget);
   } else {
-    const int slot = handSlotOfSprite(node);
+    const int slot = cards::handSlotOfSprite(handSlots, node);
     if (slot >= 0) buttonPrivateCardClicked(slot);
   }
 }

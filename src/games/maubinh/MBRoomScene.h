@@ -8,7 +8,8 @@
 // Xỉu icon and stays connected while the app is in the background.
 //
 // What every card room repeats (header, chat, exit registration, start widgets, seat
-// binding, the cards on the table, the deal, the touches) is the skeleton member.
+// binding, the cards on the table, the deal, the touches) is the skeleton of the card-room
+// base (cards::CardRoomScene), which also answers the events that only hand over to it.
 //
 // Sources: MBRoomScene.cpp (entry, events, state machine, commands, touches),
 // MBRoomSceneGui.cpp (layout of the table), MBRoomSceneDeal.cpp (the deal, the overlay,
@@ -23,16 +24,13 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
-#include "framework/widgets/ChatDelegate.h"
+#include "games/cards/CardRoomScene.h"
 #include "games/cards/RoomLifecycle.h"
-#include "games/cards/RoomSkeleton.h"
 #include "games/maubinh/CardManager.h"
 #include "games/maubinh/MBPlayingLayer.h"
 #include "games/maubinh/OpenCardNode.h"
 #include "games/maubinh/PrivateCardManager.h"
-#include "model/PlayerManager.h"
 
 namespace MauBinh {
 
@@ -40,10 +38,8 @@ class MBMySmallCardSetNode;
 class MBSmallCardSetNode;
 class PlayerInfoSprite;
 
-class MBRoomScene : public GameBaseLayer, public ChatDelegate {
+class MBRoomScene : public cards::CardRoomScene {
  public:
-  static constexpr int Z_CHAT_PANEL = 5;
-  static constexpr int Z_PROFILE = 9;
   static constexpr int Z_PLAYING_LAYER = 2;
   static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
   static constexpr const char* COMMAND_PREFIX = "mb.";
@@ -58,33 +54,20 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   const char* typeName() const override { return "MBRoomScene"; }
 
   // ---- events
-  void onChangePublicProfileInfo(const char* text) override;
-  void onUpdateGameRoomVariableListPlayer(const char* text) override;
   void onUpdateGameRoomVariableBoardData(const char* text) override;
   void onReceivedPrivateCards(const char* text) override;
   void onRestartNewGame() override;
-  void onReceivedPublicMessage(const char* text) override;
-  bool onReceivedRegisterExit(const char* text) override;
-  // What the chat panel reports.
-  void onSelectEmotion(int emotionId) override;
-  void onFinishEditChatMessage(const char* text) override;
 
   // ---- buttons
-  void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
   void buttonReOrderClicked();
   // A Mậu Binh hand is never played card by card: play and pass do nothing.
   void buttonPlayClicked() {}
   void buttonIgnoreClicked() {}
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
   void buttonPrivateCardClicked(int slotIndex);
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
 
   // ---- what the room shows (tests, host)
-  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager.get(); }
   CardManager* getCardManager() const { return cardManager.get(); }
   PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
@@ -93,39 +76,23 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   // The arrangement overlay of the last deal while it is open; null otherwise.
   MBPlayingLayer* getPlayingLayer() const { return playingLayer.get(); }
   OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
-  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
-  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
   engine::Sprite* getReorderButton() const { return reorderButton; }
   MBButtonSprite* getPassButton() const { return passButton; }
   MBButtonSprite* getPlayButton() const { return playButton; }
-  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
-  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
-  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
   engine::Sprite* getDeck() const { return deck; }
-  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
   const std::vector<engine::RefPtr<engine::Sprite>>& getTableCards() const {
     return skeleton.table.getCurrentRound();
   }
-  int getCountDown() const { return skeleton.start.getCountDown(); }
-  bool isStarted() const { return started; }
-  bool isDealing() const { return skeleton.deal.isRunning(); }
-  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
-  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
-  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
 
  protected:
   using Creator = cards::RoomCreator<MBRoomScene>;
   friend Creator;
-  MBRoomScene() = default;
+  MBRoomScene() : CardRoomScene(COMMAND_PREFIX, TaiXiuTable::BaseScreens) {}
   ~MBRoomScene() override;
 
   // The base's init() is kept beside init(roomJson), not hidden by it.
   using GameBaseLayer::init;
   bool init(const std::string& roomJson);
-  void onEnter() override;
-  void onExit() override;
-  void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
 
  private:
   // ---- entry and layout (MBRoomSceneGui.cpp)
@@ -137,16 +104,14 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (MBRoomScene.cpp)
-  static int64_t myPlayerId() { return cards::myPlayerId(); }
+  void playerListTaken() override;
   void updateDisplayBoardGameData();
   void updateReconnectState();
   void updateButtonState();
   void updatePlayerProgress();
-  void refreshMoney();
   void hidePlayButtons();
   void hideActionButtons();
   void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
   bool acceptsTouches() const;
 
   // ---- the deal, the overlay and the table (MBRoomSceneDeal.cpp)
@@ -161,11 +126,8 @@ class MBRoomScene : public GameBaseLayer, public ChatDelegate {
   void finishActionProgressTimer();
 
   // ---- state
-  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
   std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
   std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
-  bool started = false;
   engine::RefPtr<MBPlayingLayer> playingLayer;  // a child while open
 
   // ---- widgets (children of the room)

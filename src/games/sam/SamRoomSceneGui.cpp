@@ -20,15 +20,6 @@ const engine::Vec2 kSeatPlaces[CommonConstant::MAX_PLAYER] = {
 
 }  // namespace
 
-void SamRoomScene::setCardMetrics() {
-  cards::setSheddingCardMetrics<CommonConstant>(SamRoomHooks::kDustScale);
-}
-
-void SamRoomScene::createGUI() {
-  shedding.attach(playerManager.get(), cardManager.get(), privateCardManager.get());
-  shedding.createGUI("table_sam_icon.png", [this] { createListPlayerOnBoard(); });
-}
-
 void SamRoomScene::createListPlayerOnBoard() {
   engine::Director* director = engine::Director::getInstance();
   const engine::Size visible = director->getVisibleSize();
@@ -90,10 +81,6 @@ void SamRoomScene::createListPlayerOnBoard() {
 engine::Vec2 SamRoomHooks::handSlotPosition(int index, const engine::Size& visible, float cardWidth,
                                             float scale) {
   return getHandSlotPosition(index, visible, cardWidth, scale);
-}
-
-void SamRoomScene::createTouchListener() {
-  shedding.createTouchListener();
 }
 
 }  // namespace Sam

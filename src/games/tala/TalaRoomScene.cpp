@@ -8,7 +8,6 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "framework/widgets/PlayerProfileLayer.h"
 #include "framework/widgets/PublicChatMessage.h"
 #include "framework/widgets/ResultLayer.h"
 #include "games/cards/BoardUpdate.h"
@@ -50,27 +49,6 @@ bool TalaRoomScene::init(const std::string& roomJson) {
   createGUI();
   createTouchListener();
   return true;
-}
-
-void TalaRoomScene::onEnter() {
-  GameBaseLayer::onEnter();
-  skeleton.takeCharge();
-}
-
-void TalaRoomScene::onExit() {
-  skeleton.leave();
-  GameBaseLayer::onExit();
-}
-
-void TalaRoomScene::onEnterTransitionDidFinish() {
-  GameBaseLayer::onEnterTransitionDidFinish();
-  // The base's step has logged the entry: this room writes no second line.
-  skeleton.startRoomPing("TalaRoomScene", false);
-}
-
-void TalaRoomScene::onExitTransitionDidStart() {
-  GameBaseLayer::onExitTransitionDidStart();
-  skeleton.deal.stopSound();
 }
 
 // ---- small helpers
@@ -117,10 +95,6 @@ OpenCardNode* TalaRoomScene::appendTargetSlot(const AppendInfo& sending, int* se
 }
 
 // ---- game events
-
-void TalaRoomScene::onUpdateGameRoomVariableListPlayer(const char* text) {
-  skeleton.takePlayerList(text, *playerManager);
-}
 
 void TalaRoomScene::onUpdateGameRoomVariableBoardData(const char* text) {
   // A board without the local player is unreadable too.
@@ -170,47 +144,6 @@ void TalaRoomScene::onRestartNewGame() {
   for (auto& slots : looseSlots)
     for (OpenCardNode* slot : slots) slot->displayForCard(nullptr);
   updatePlayerProgress();
-}
-
-void TalaRoomScene::onReceivedPublicMessage(const char* text) {
-  skeleton.seats.routeChat(text, *playerManager);
-}
-
-bool TalaRoomScene::onReceivedRegisterExit(const char* text) {
-  const bool registered = GameBaseLayer::onReceivedRegisterExit(text);
-  if (const char* toast = skeleton.exit.answer(text)) showToasMessage(toast);
-  return registered;
-}
-
-void TalaRoomScene::refreshMoney() {
-  skeleton.seats.refreshMyMoney(*playerManager, myPlayerId(), getPublicUserProfile());
-}
-
-void TalaRoomScene::onChangePublicProfileInfo(const char* text) {
-  GameBaseLayer::onChangePublicProfileInfo(text);
-  refreshMoney();
-  updateMyMoneyForTaiXiuGame();
-}
-
-void TalaRoomScene::onCloseTaiXiuGame() {
-  GameBaseLayer::onCloseTaiXiuGame();
-  refreshMoney();
-}
-
-void TalaRoomScene::onChangeMyOrderBet() {
-  refreshMoney();
-}
-
-void TalaRoomScene::buttonTaiXiuClicked(engine::Node*) {
-  showTaiXiuGameLayer(skeleton.join.moneyType == 1 ? static_cast<int>(skeleton.join.room.price) : 0);
-}
-
-void TalaRoomScene::onSelectEmotion(int emotionId) {
-  PublicChatMessage::sendEmotion(emotionId, myPlayerId());
-}
-
-void TalaRoomScene::onFinishEditChatMessage(const char* text) {
-  PublicChatMessage::sendText(text ? text : "", myPlayerId());
 }
 
 // ---- the board
@@ -515,15 +448,7 @@ void TalaRoomScene::processNeedToAppendCard() {
 
 void TalaRoomScene::buttonBackClicked() {
   GameUtils::playSoundEffect(SFX_SELECT);
-  skeleton.exit.press();
-}
-
-void TalaRoomScene::buttonMessageClicked() {
-  skeleton.header.openChat();
-}
-
-void TalaRoomScene::buttonStartClicked() {
-  skeleton.start.press();
+  CardRoomScene::buttonBackClicked();
 }
 
 void TalaRoomScene::buttonReOrderClicked() {
@@ -533,25 +458,12 @@ void TalaRoomScene::buttonReOrderClicked() {
   privateCardManager->reOrderCard();
 }
 
-void TalaRoomScene::buttonAvatarClicked(PlayerInfoSprite* seat) {
-  GameUtils::playSoundEffect(SFX_SELECT);
-  PublicUserProfile* profile = seat ? seat->getPublicUserProfile() : nullptr;
-  if (!profile) return;
-  if (engine::Node* card = PlayerProfileLayer::create(profile)) addChild(card, Z_PROFILE);
-}
-
 void TalaRoomScene::buttonPrivateCardClicked(int slotIndex) {
   if (!cardManager->isCanSelectCard()) return;
   privateCardManager->doClickOnPrivateCard(slotIndex, cardManager->isMultipleSelectCards());
 }
 
 // ---- touches
-
-int TalaRoomScene::handSlotOfSprite(const engine::Node* sprite) const {
-  for (size_t i = 0; i < handSlots.size(); ++i)
-    if (handSlots[i]->getCardSprite() == sprite) return static_cast<int>(i);
-  return -1;
-}
 
 engine::Node* TalaRoomScene::getTouchSprite(const engine::Vec2& point) const {
   for (engine::Node* button : registeredButtons)
@@ -591,7 +503,7 @@ void TalaRoomScene::dispatchTouch(engine::Node* node) {
   } else if (auto* widget = dynamic_cast<PlayerInfoSprite*>(node)) {
     buttonAvatarClicked(widget);
   } else {
-    const int slot = handSlotOfSprite(node);
+    const int slot = cards::handSlotOfSprite(handSlots, node);
     if (slot >= 0) buttonPrivateCardClicked(slot);
   }
 }

@@ -6,8 +6,9 @@
 // exit registration. The server deals, keeps the turn, judges every move and settles money.
 //
 // What every card room repeats (header, chat, exit registration, start widgets, seat
-// binding, the deal sound, the touches, money labels) is the skeleton member; the room keeps
-// Tá Lả's board handling, slots, buttons and layout.
+// binding, the deal sound, the touches, money labels) is the skeleton of the card-room base
+// (cards::CardRoomScene), which also answers the events that only hand over to it; the room
+// keeps Tá Lả's board handling, slots, buttons and layout.
 //
 // Sources: TalaRoomScene.cpp (entry, events, state machine, commands, touches),
 // TalaRoomSceneGui.cpp (layout of the table), TalaRoomSceneEffects.cpp (deal, draws, eats,
@@ -21,28 +22,23 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
-#include "framework/widgets/ChatDelegate.h"
+#include "games/cards/CardRoomScene.h"
 #include "games/cards/RoomButton.h"
 #include "games/cards/RoomLifecycle.h"
-#include "games/cards/RoomSkeleton.h"
 #include "games/tala/AppendInfo.h"
 #include "games/tala/CardManager.h"
 #include "games/tala/CardSetSprite.h"
 #include "games/tala/OpenCardNode.h"
 #include "games/tala/PrivateCardManager.h"
-#include "model/PlayerManager.h"
 
 namespace TaLa {
 
 class PlayerInfoSprite;
 
-class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
+class TalaRoomScene : public cards::CardRoomScene {
  public:
-  static constexpr int Z_CHAT_PANEL = 5;
   static constexpr int Z_RESULT_LAYER = 10;
-  static constexpr int Z_PROFILE = 9;
   static constexpr int TAG_MONEY_LABEL = 100;  // + seat index
   static constexpr int THROW_SLOTS = 4;
   static constexpr int SCORE_SLOTS = 3;
@@ -58,35 +54,22 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   const char* typeName() const override { return "TalaRoomScene"; }
 
   // ---- events
-  void onCloseTaiXiuGame() override;
-  void onChangeMyOrderBet() override;
-  void onChangePublicProfileInfo(const char* text) override;
-  void onUpdateGameRoomVariableListPlayer(const char* text) override;
   void onUpdateGameRoomVariableBoardData(const char* text) override;
   void onReceivedPrivateCards(const char* text) override;
   void onRestartNewGame() override;
-  void onReceivedPublicMessage(const char* text) override;
-  bool onReceivedRegisterExit(const char* text) override;
-  void buttonTaiXiuClicked(engine::Node* sender) override;
-  void onSelectEmotion(int emotionId) override;
-  void onFinishEditChatMessage(const char* text) override;
 
   // ---- buttons and taps
+  // The select sound, then the exit registration of every card room.
   void buttonBackClicked();
-  void buttonMessageClicked();
-  void buttonStartClicked();
   void buttonReOrderClicked();
   void buttonPlayClicked();
   void buttonCardSetClicked();
   void buttonPrivateCardClicked(int slotIndex);
-  void buttonAvatarClicked(PlayerInfoSprite* seat);
   void processScoreCard();
   // The node a touch at point acts on, or null.
   engine::Node* getTouchSprite(const engine::Vec2& point) const;
 
   // ---- what the room shows (tests, host)
-  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager.get(); }
   CardManager* getCardManager() const { return cardManager.get(); }
   PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
   PlayerInfoSprite* getPlayerInfoSprite(int seat) const { return seatWidgets.at(static_cast<size_t>(seat)); }
@@ -105,40 +88,25 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
     return winGrid.at(static_cast<size_t>(seat)).at(static_cast<size_t>(row));
   }
   OpenCardNode* getHandSlot(int index) const { return handSlots.at(static_cast<size_t>(index)); }
-  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
-  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
   cards::RoomButton* getReorderButton() const { return reorderButton; }
   cards::RoomButton* getPlayButton() const { return playButton; }
-  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
-  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
-  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
   CardSetSprite* getCardSet() const { return cardSet; }
   engine::Sprite* getEatMarker() const { return eatMarker; }
   OpenCardNode* getEatTarget() const { return eatTarget; }
   const AppendCardSet* getSuggestion() const { return suggestion.get(); }
   const std::vector<engine::Sprite*>& getSuggestionMarkers() const { return suggestionMarkers; }
-  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
-  int getCountDown() const { return skeleton.start.getCountDown(); }
-  bool isStarted() const { return started; }
-  bool isDealing() const { return skeleton.deal.isRunning(); }
-  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
-  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
-  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
   // The local turn with time left on the local clock.
   bool isMyTurnAndNotTimeOut() const;
 
  protected:
   using Creator = cards::RoomCreator<TalaRoomScene>;
   friend Creator;
-  TalaRoomScene() = default;
+  // The base screen's entry step has logged the entry: this room writes no second line.
+  TalaRoomScene() : CardRoomScene(COMMAND_PREFIX, TaiXiuTable::AtRoomPrice, EntryStepLog::BaseScreensOnly) {}
   ~TalaRoomScene() override;
 
   using GameBaseLayer::init;
   bool init(const std::string& roomJson);
-  void onEnter() override;
-  void onExit() override;
-  void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
 
  private:
   // ---- layout (TalaRoomSceneGui.cpp)
@@ -151,7 +119,6 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   void createTouchListener();
 
   // ---- the state machine (TalaRoomScene.cpp)
-  static int64_t myPlayerId() { return cards::myPlayerId(); }
   // The system error popup, its reason written to the log (the popup shows its fixed text).
   void reportSystemError(const char* text);
   int myAction() const;
@@ -169,9 +136,7 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   void processShowCard();
   void processNeedToAppendCard();
   void sendPlayCard(int action, const std::vector<int>& ids);
-  void refreshMoney();
   void dispatchTouch(engine::Node* node);
-  int handSlotOfSprite(const engine::Node* sprite) const;
   void showPlayButton(const char* text);
   OpenCardNode* lastFilledThrowSlot(int seat) const;
   OpenCardNode* firstEmptySlot(const std::vector<OpenCardNode*>& slots) const;
@@ -201,14 +166,11 @@ class TalaRoomScene : public GameBaseLayer, public ChatDelegate {
   float backScale() const;
 
   // ---- state
-  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
   std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
   std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
   std::unique_ptr<AppendCardSet> suggestion;
   std::vector<engine::Sprite*> suggestionMarkers;  // children of the room
   OpenCardNode* eatTarget = nullptr;
-  bool started = false;
   // The local turn ends at this frame time: the board's receipt plus its remaining time.
   double turnDeadline = 0;
   // A draw or an eat went out; the next board clears it.

@@ -6,14 +6,16 @@
 // server deals, keeps the turn, judges every play and settles the money.
 //
 // What every card room repeats (header, chat, exit registration, start widgets, seat
-// binding, the cards on the table, the deal, the touches) is the skeleton member; what the
-// shedding games repeat (the board flow, the buttons, the touches' dispatch, the deal, the
-// throws and the results) is the shedding member, with Tiến Lên's differences as its hooks
-// (TLMNRoomHooks); the room keeps Tiến Lên's layout of the seats.
+// binding, the cards on the table, the deal, the touches) is the skeleton of the card-room
+// base (cards::CardRoomScene), which also answers the events that only hand over to it; what
+// the shedding games repeat (the entry, the board flow, the buttons, the touches' dispatch,
+// the deal, the throws and the results) is the shedding-room base
+// (cards::SheddingRoomScene), with Tiến Lên's differences as its hooks (TLMNRoomHooks); the
+// room keeps Tiến Lên's layout of the seats.
 //
-// Sources: TLMNRoomScene.cpp (entry, events, the chop out of turn and Tiến Lên's buttons),
+// Sources: TLMNRoomScene.cpp (registry entry, the chop out of turn and Tiến Lên's buttons),
 // TLMNRoomSceneGui.cpp (layout of the seats), TLMNRoomSceneEffects.cpp (special sets); the
-// shared flow is games/cards/SheddingRoom.h.
+// shared flow is games/cards/SheddingRoomScene.h and games/cards/SheddingRoom.h.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,16 +25,13 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
-#include "framework/widgets/ChatDelegate.h"
 #include "games/cards/RoomLifecycle.h"
-#include "games/cards/RoomSkeleton.h"
+#include "games/cards/SheddingRoomScene.h"
 #include "games/tienlen/CardManager.h"
 #include "games/tienlen/OpenCardNode.h"
 #include "games/tienlen/PrivateCardManager.h"
 #include "games/tienlen/TLMNRoomHooks.h"
-#include "model/PlayerManager.h"
 
 namespace TienLenMienNam {
 
@@ -40,12 +39,8 @@ class PlayerInfoSprite;
 class TLMNButtonSprite;
 class TLMNHiddenCardSprite;
 
-class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
+class TLMNRoomScene : public cards::SheddingRoomScene<TLMNRoomHooks> {
  public:
-  static constexpr int Z_CHAT_PANEL = 5;
-  static constexpr int Z_RESULT_LAYER = cards::SheddingLayers::Z_RESULT_LAYER;
-  static constexpr int Z_PROFILE = cards::SheddingLayers::Z_PROFILE;
-  static constexpr int TAG_MONEY_LABEL = cards::SheddingLayers::TAG_MONEY_LABEL;  // + seat index
   static constexpr const char* COMMAND_PREFIX = "tlmn.";
   static constexpr const char* PING_COMMAND = "tlmn.ping";
 
@@ -56,107 +51,21 @@ class TLMNRoomScene : public GameBaseLayer, public ChatDelegate {
   static RoomEntry roomEntry();
   const char* typeName() const override { return "TLMNRoomScene"; }
 
-  // ---- events
-  void onCloseTaiXiuGame() override;
-  void onChangeMyOrderBet() override;
-  void onChangePublicProfileInfo(const char* text) override;
-  void onUpdateGameRoomVariableListPlayer(const char* text) override;
-  void onUpdateGameRoomVariableBoardData(const char* text) override;
-  void onReceivedPrivateCards(const char* text) override;
-  void onRestartNewGame() override;
-  void onReceivedPublicMessage(const char* text) override;
-  bool onReceivedRegisterExit(const char* text) override;
-  void buttonTaiXiuClicked(engine::Node* sender) override;
-  // What the chat panel reports.
-  void onSelectEmotion(int emotionId) override;
-  void onFinishEditChatMessage(const char* text) override;
-
-  // ---- buttons
-  void buttonPlayClicked();
-  void buttonIgnoreClicked();
-  // The node a touch at point acts on, or null.
-  engine::Node* getTouchSprite(const engine::Vec2& point) const;
-
-  // ---- what the room shows (tests, host)
-  const cards::RoomValues& getRoomValues() const { return skeleton.join.room; }
-  PlayerManager* getPlayerManager() const { return playerManager.get(); }
-  CardManager* getCardManager() const { return cardManager.get(); }
-  PrivateCardManager* getPrivateCardManager() const { return privateCardManager.get(); }
-  PlayerInfoSprite* getPlayerInfoSprite(int seat) const {
-    return shedding.seatWidgets.at(static_cast<size_t>(seat));
-  }
-  TLMNHiddenCardSprite* getHiddenCardSprite(int seat) const {
-    return shedding.cardBacks.at(static_cast<size_t>(seat));
-  }
-  const std::vector<OpenCardNode*>& getOpenCardRow(int seat) const {
-    return shedding.openCardRows.at(static_cast<size_t>(seat));
-  }
-  OpenCardNode* getHandSlot(int index) const { return shedding.handSlots.at(static_cast<size_t>(index)); }
-  engine::Sprite* getBackButton() const { return skeleton.header.getBackButton(); }
-  engine::Sprite* getChatButton() const { return skeleton.header.getChatButton(); }
-  engine::Sprite* getReorderButton() const { return shedding.reorderButton; }
-  TLMNButtonSprite* getPassButton() const { return shedding.passButton; }
-  TLMNButtonSprite* getPlayButton() const { return shedding.playButton; }
-  engine::Sprite* getStartButton() const { return skeleton.start.getStartButton(); }
-  engine::Label* getStatusText() const { return skeleton.start.getStatusText(); }
-  engine::Label* getCountDownLabel() const { return skeleton.start.getCountDownLabel(); }
-  engine::Sprite* getDeck() const { return shedding.deck; }
-  engine::Node* getChatPanel() const { return skeleton.header.getChatPanel(); }
-  const std::vector<engine::RefPtr<engine::Sprite>>& getCurrentRoundCards() const {
-    return skeleton.table.getCurrentRound();
-  }
-  const std::vector<engine::RefPtr<engine::Sprite>>& getPreviousRoundCards() const {
-    return skeleton.table.getPreviousRounds();
-  }
-  int getCountDown() const { return skeleton.start.getCountDown(); }
-  bool isStarted() const { return started; }
-  bool isDealing() const { return skeleton.deal.isRunning(); }
-  bool isExitRegistered() const { return skeleton.exit.isRegistered(); }
-  bool isExitRequestInFlight() const { return skeleton.exit.isInFlight(); }
-  // False while the local player's thrown cards fly to the table.
-  bool isTouchEnabled() const { return !skeleton.table.isBusy(); }
-  unsigned getDealSoundId() const { return skeleton.deal.getSoundId(); }
-
   // The effect a play shows on the table (EFFECT_TYPE), or -1 for none.
   static int getSpecialCardGroupEffect(const CardList& cards);
 
  protected:
   using Creator = cards::RoomCreator<TLMNRoomScene>;
   friend Creator;
-  TLMNRoomScene() = default;
+  TLMNRoomScene() : SheddingRoomScene(COMMAND_PREFIX, "table_tlmn_icon.png") {}
   ~TLMNRoomScene() override;
 
-  // The base's init() is kept beside init(roomJson), not hidden by it.
-  using GameBaseLayer::init;
-  bool init(const std::string& roomJson);
-  void onEnter() override;
-  void onExit() override;
-  void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
-
  private:
-  // ---- entry and layout (TLMNRoomSceneGui.cpp)
-  static void setCardMetrics();
-  void createGUI();
-  void createListPlayerOnBoard();
-  void createTouchListener();
+  // ---- layout of the seats (TLMNRoomSceneGui.cpp)
+  void createListPlayerOnBoard() override;
 
   // ---- the state machine (TLMNRoomScene.cpp)
-  static int64_t myPlayerId() { return cards::myPlayerId(); }
   bool playersHoldMe() const;
-  void updateDisplayBoardGameData();
-  void refreshMoney();
-
-  // ---- state
-  cards::RoomSkeleton skeleton{COMMAND_PREFIX};
-  std::unique_ptr<PlayerManager> playerManager = std::make_unique<PlayerManager>();
-  std::unique_ptr<CardManager> cardManager = std::make_unique<CardManager>();
-  std::unique_ptr<PrivateCardManager> privateCardManager = std::make_unique<PrivateCardManager>();
-  bool started = false;
-  // A seat's instant win is thrown once per board (its landing refreshes the seats again).
-  std::vector<bool> instantWinThrown;
-  // The shedding flow and the widgets it drives.
-  TLMNRoomHooks::Flow shedding{this, skeleton, started, instantWinThrown};
 };
 
 }  // namespace TienLenMienNam

@@ -11,15 +11,6 @@
 
 namespace TienLenMienNam {
 
-void TLMNRoomScene::setCardMetrics() {
-  cards::setSheddingCardMetrics<CommonConstant>(TLMNRoomHooks::kDustScale);
-}
-
-void TLMNRoomScene::createGUI() {
-  shedding.attach(playerManager.get(), cardManager.get(), privateCardManager.get());
-  shedding.createGUI("table_tlmn_icon.png", [this] { createListPlayerOnBoard(); });
-}
-
 void TLMNRoomScene::createListPlayerOnBoard() {
   const engine::Size win = engine::Director::getInstance()->getWinSize();
   const engine::Size dust = CommonConstant::DUST_CARD_SIZE;
@@ -46,10 +37,6 @@ void TLMNRoomScene::createListPlayerOnBoard() {
     }
     shedding.openCardRows.push_back(row);
   }
-}
-
-void TLMNRoomScene::createTouchListener() {
-  shedding.createTouchListener();
 }
 
 }  // namespace TienLenMienNam
