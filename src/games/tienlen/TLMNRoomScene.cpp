@@ -26,12 +26,6 @@ RoomEntry TLMNRoomScene::roomEntry() {
 
 TLMNRoomScene::~TLMNRoomScene() = default;
 
-// ---- small helpers
-
-bool TLMNRoomScene::playersHoldMe() const {
-  return skeleton.seats.seatOf(*playerManager, myPlayerId()) >= 0;
-}
-
 // ---- Tiến Lên's buttons and the chop out of turn
 
 void TLMNRoomHooks::showTurnButtons(Flow& flow, const Seat& mine) {

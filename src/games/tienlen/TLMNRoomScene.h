@@ -63,9 +63,6 @@ class TLMNRoomScene : public cards::SheddingRoomScene<TLMNRoomHooks> {
  private:
   // ---- layout of the seats (TLMNRoomSceneGui.cpp)
   void createListPlayerOnBoard() override;
-
-  // ---- the state machine (TLMNRoomScene.cpp)
-  bool playersHoldMe() const;
 };
 
 }  // namespace TienLenMienNam
