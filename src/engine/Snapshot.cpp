@@ -325,12 +325,14 @@ void SnapshotWriter::textBlock(const Node* node, const TextBlock& block) {
     const float baseline = top + (static_cast<float>(i) + 0.5f) * lineHeight + 0.36f * block.fontSize;
     // The line is squeezed or stretched to the width the engine measured: by textLength where
     // the viewer honours it, and by a scale from the font's estimated width where it does not.
+    // Spaces are kept as written: a trailing one is part of the measured width (the next label
+    // starts after it).
     const float measured = text::lineWidth(line, block.fontSize);
     const float natural = sansWidth(line, block.fontSize);
     const float squeeze = natural > 0.f ? std::min(1.5f, std::max(0.4f, measured / natural)) : 1.f;
     out += formatString(
         "<text transform=\"translate(%g %g) scale(%.3g 1)\" textLength=\"%g\" "
-        "lengthAdjust=\"spacingAndGlyphs\">%s</text>",
+        "lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">%s</text>",
         x, baseline, squeeze, measured / squeeze, escapeXml(line).c_str());
   }
   body_ += out + "</g>\n";

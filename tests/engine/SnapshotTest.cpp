@@ -106,11 +106,20 @@ TEST_F(SnapshotTest, SvgDrawsSpritesAsLabelledBoxesAndLabelsAsTextButNothingHidd
                               "height=\"140\""));
   EXPECT_THAT(svg, testing::HasSubstr(">card_0.png</text></g>"));
   EXPECT_THAT(svg, testing::HasSubstr("font-size=\"30\""));
-  EXPECT_THAT(svg, testing::HasSubstr(
-                       "fill=\"rgb(255,0,0)\" opacity=\"1\"><text transform=\"translate(0 28.8) "
-                       "scale(1 1)\" textLength=\"120\" lengthAdjust=\"spacingAndGlyphs\">Xin chào</text>"));
+  EXPECT_THAT(svg,
+              testing::HasSubstr("fill=\"rgb(255,0,0)\" opacity=\"1\"><text transform=\"translate(0 28.8) "
+                                 "scale(1 1)\" textLength=\"120\" lengthAdjust=\"spacingAndGlyphs\" "
+                                 "xml:space=\"preserve\">Xin chào</text>"));
   EXPECT_EQ(svg.find("hidden_card.png"), std::string::npos);
   EXPECT_EQ(svg.find("hidden text"), std::string::npos);
+}
+
+// A label followed by another at its measured width keeps its trailing space in the picture.
+TEST_F(SnapshotTest, SpacesAtTheEndOfALineAreDrawn) {
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(engine::Label::createWithTTF("thẻ ", "UTM FacebookR K&T.ttf", 30.f));
+  h.runScene(scene);
+  EXPECT_THAT(engine::renderSvg(scene), testing::HasSubstr("xml:space=\"preserve\">thẻ </text>"));
 }
 
 TEST_F(SnapshotTest, TextXmlCannotCarryIsShownAsAReplacementCharacter) {
@@ -209,10 +218,10 @@ TEST_F(SnapshotTest, LabelsWriteTheirMeasuredLinesWithTheirAlignmentInASansFont)
   // (and by textLength where the viewer honours it).
   EXPECT_THAT(svg,
               testing::HasSubstr("<text transform=\"translate(30 25.6) scale(0.909 1)\" textLength=\"16.5\" "
-                                 "lengthAdjust=\"spacingAndGlyphs\">aaa</text>"));
+                                 "lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">aaa</text>"));
   EXPECT_THAT(svg,
               testing::HasSubstr("<text transform=\"translate(30 37.6) scale(0.909 1)\" textLength=\"16.5\" "
-                                 "lengthAdjust=\"spacingAndGlyphs\">bbb</text>"));
+                                 "lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">bbb</text>"));
 }
 
 TEST_F(SnapshotTest, PictureNamesAreSmallOnScreenAndOnlyOnPicturesWithoutText) {
