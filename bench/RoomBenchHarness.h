@@ -126,4 +126,11 @@ class RoomBenchHarness {
   testsupport::FakeJniEnv fake;
 };
 
+// A card room of `Room` with `kSeats` players seated, the local player first and owner.
+template <class Room, int kSeats>
+struct CardRoomBench : RoomBenchHarness {
+  CardRoomBench() : RoomBenchHarness(kCardPicture) {}
+  Room* room = enterCardRoom<Room>(kSeats);
+};
+
 }  // namespace benchsupport

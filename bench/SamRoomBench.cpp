@@ -12,10 +12,7 @@ namespace {
 
 using benchsupport::pack;
 
-struct SamRoomBench : benchsupport::RoomBenchHarness {
-  SamRoomBench() : RoomBenchHarness(benchsupport::kCardPicture) {}
-  Sam::SamRoomScene* room = enterCardRoom<Sam::SamRoomScene>(5);
-};
+using SamRoomBench = benchsupport::CardRoomBench<Sam::SamRoomScene, 5>;
 
 // The local player follows a pair another seat laid; one seat has passed, one holds a single
 // card (its alert pulses), one announced Sâm.

@@ -11,10 +11,7 @@
 
 namespace {
 
-struct TalaRoomBench : benchsupport::RoomBenchHarness {
-  TalaRoomBench() : RoomBenchHarness(benchsupport::kCardPicture) {}
-  TaLa::TalaRoomScene* room = enterCardRoom<TaLa::TalaRoomScene>(4);
-};
+using TalaRoomBench = benchsupport::CardRoomBench<TaLa::TalaRoomScene, 4>;
 
 // The left seat has just thrown 9♣ (33); the local player may draw or eat; the others have
 // laid or thrown.

@@ -13,10 +13,7 @@ namespace {
 
 using benchsupport::pack;
 
-struct RoomBench : benchsupport::RoomBenchHarness {
-  RoomBench() : RoomBenchHarness(benchsupport::kCardPicture) {}
-  TienLenMienNam::TLMNRoomScene* room = enterCardRoom<TienLenMienNam::TLMNRoomScene>(4);
-};
+using RoomBench = benchsupport::CardRoomBench<TienLenMienNam::TLMNRoomScene, 4>;
 
 // The local player follows a pair another seat laid; everyone else waits or has passed.
 std::string followBoard() {
