@@ -5,60 +5,26 @@
 // parsing the same board text through the reading entry (its quick plain-JSON reader), shown
 // beside bare jsoncpp: what the event costs above that floor is the room's.
 #include <benchmark/benchmark.h>
-#include <jni.h>
 #include <json/json.h>
 
 #include <memory>
 #include <string>
 
-#include "core/CommonFunction.h"
-#include "core/GameEventId.h"
+#include "RoomBenchHarness.h"
 #include "core/JsonRead.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "framework/GameBaseLayer.h"
 #include "games/baucua/BauCuaRoomList.h"
 #include "games/baucua/BauCuaRoomScene.h"
-#include "platform/AndroidLog.h"
-#include "support/FakeJniEnv.h"
-#include "support/PackedPayload.h"
-
-extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
-                                                                                        jstring);
 
 namespace {
 
-using testsupport::FakeJavaString;
-using testsupport::FakeJniEnv;
+using benchsupport::pack;
 
-std::string pack(const std::string& text) {
-  return testsupport::packPayload(text, 6);
-}
-
-class BenchLobby : public GameBaseLayer {};
-
-struct BauCuaBench {
-  FakeJniEnv fake;
+struct BauCuaBench : benchsupport::RoomBenchHarness {
   BauCua::BauCuaRoomScene* room = nullptr;
 
-  BauCuaBench() {
-    platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    CommonFunction::resetForTesting();
-    GameBaseLayer::resetLoginStateForTesting();
-    engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 60));
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    engine::Scene* lobby = engine::Scene::create();
-    lobby->addChild(engine::Node::createNode<BenchLobby>());
-    director->runWithScene(lobby);
-    send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalChip":50000})");
+  BauCuaBench() : RoomBenchHarness(engine::Size(60, 60)) {
+    runLobby();
+    sendProfile();
     Json::Value rooms;
     jsonread::parse(
         R"({"listRoomInfos":[{"maxPlayer":20,"maxBetOnAnItem":5000,"roomConfig":{"id":1,"moneyType":0,
@@ -66,11 +32,7 @@ struct BauCuaBench {
         {"id":3,"status":1,"price":100}]}}]})",
         rooms);
     BauCua::reloadListBauCuaRoomInfo(rooms);
-    engine::Scene* scene =
-        BauCua::BauCuaRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
-    director->replaceScene(scene);
-    director->mainLoop(1.f / 60.f);
-    room = static_cast<BauCua::BauCuaRoomScene*>(scene->getChildren().front());
+    room = enterRoom<BauCua::BauCuaRoomScene>();
     // I am the banker: all nine board seats are in use.
     std::string players =
         R"({"listPlayers":[{"state":1,"isRoomOwner":true,"userInfo":{"playerId":11,"playerName":"Toi"}})";
@@ -78,19 +40,6 @@ struct BauCuaBench {
       players += R"(,{"state":1,"userInfo":{"playerId":)" + std::to_string(100 + i) + R"(,"playerName":"P)" +
                  std::to_string(i) + R"(","totalChip":100000}})";
     send(GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER, pack(players + "]}"));
-  }
-  ~BauCuaBench() {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    GameBaseLayer::resetLoginStateForTesting();
-    CommonFunction::resetForTesting();
-    engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-    platform::resetLogSink();
-  }
-  void send(int eventId, const std::string& text) {
-    FakeJavaString javaText = FakeJavaString::fromAscii(text);
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
-                                                                            FakeJniEnv::string(javaText));
   }
 };
 

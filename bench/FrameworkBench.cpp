@@ -2,31 +2,16 @@
 // settings its handler reads, against the bare Base64 + inflate + jsoncpp parse of the same
 // text (the ratio of the two is the figure to watch; target at most 1.5).
 #include <benchmark/benchmark.h>
-#include <jni.h>
 #include <json/json.h>
-#include <zlib.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/CommonFunction.h"
-#include "core/GameEventId.h"
+#include "RoomBenchHarness.h"
 #include "core/GameUtils.h"
 #include "engine/Base64.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "framework/GameBaseLayer.h"
 #include "model/GameSetting.h"
-#include "platform/AndroidLog.h"
-#include "support/FakeJniEnv.h"
-#include "support/PackedPayload.h"
-
-extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
-                                                                                        jstring);
 
 namespace {
 
@@ -58,45 +43,27 @@ std::string initInfoJson() {
 using testsupport::FakeJavaString;
 using testsupport::FakeJniEnv;
 
-class BenchScreen : public GameBaseLayer {};
-
 void BM_InitInfoFromJniEntryToGameSetting(benchmark::State& state) {
-  platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
-  engine::Director* director = engine::Director::getInstance();
-  director->reset();
-  CommonFunction::resetForTesting();
-  GameBaseLayer::resetLoginStateForTesting();
-  engine::GLView* view = engine::GLView::create("bench");
-  view->setFrameSize(1280, 720);
-  view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
-  director->setOpenGLView(view);
-  engine::Scene* scene = engine::Scene::create();
-  scene->addChild(engine::Node::createNode<BenchScreen>());
-  director->runWithScene(scene);
+  benchsupport::RoomBenchHarness bench;
+  bench.runLobby();
 
-  const std::string packed = testsupport::packPayload(initInfoJson(), 6);
+  const std::string packed = benchsupport::pack(initInfoJson());
   FakeJavaString text = FakeJavaString::fromAscii(packed);
-  FakeJniEnv fake;
 
   for (auto _ : state) {
     Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(
-        fake.get(), nullptr, GAME_EVENT_INIT_INFO, FakeJniEnv::string(text));
+        bench.fake.get(), nullptr, GAME_EVENT_INIT_INFO, FakeJniEnv::string(text));
     benchmark::DoNotOptimize(GameBaseLayer::getGameSetting());
   }
   if (!GameBaseLayer::getGameSetting() || GameBaseLayer::getGameSetting()->getListGameItems().size() != 6) {
     state.SkipWithError("the init info was not read");
   }
   state.counters["json_bytes"] = static_cast<double>(initInfoJson().size());
-  director->reset();
-  engine::AutoreleasePool::drain();
-  GameBaseLayer::resetLoginStateForTesting();
-  CommonFunction::resetForTesting();
-  platform::resetLogSink();
 }
 BENCHMARK(BM_InitInfoFromJniEntryToGameSetting)->Unit(benchmark::kMicrosecond);
 
 void BM_InitInfoBareBase64InflateParse(benchmark::State& state) {
-  const std::string packed = testsupport::packPayload(initInfoJson(), 6);
+  const std::string packed = benchsupport::pack(initInfoJson());
   for (auto _ : state) {
     std::vector<uint8_t> bytes;
     engine::base64Decode(packed, bytes);

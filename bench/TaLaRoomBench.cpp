@@ -3,81 +3,15 @@
 // check against the hand), and one frame step while the deal runs. Targets: the board event
 // under 200 µs, a deal frame under 100 µs.
 #include <benchmark/benchmark.h>
-#include <jni.h>
 
 #include <string>
 
-#include "core/CommonFunction.h"
-#include "core/GameEventId.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "framework/GameBaseLayer.h"
+#include "RoomBenchHarness.h"
 #include "games/tala/TalaRoomScene.h"
-#include "platform/AndroidLog.h"
-#include "support/FakeJniEnv.h"
-#include "support/PackedPayload.h"
-
-extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
-                                                                                        jstring);
 
 namespace {
 
-using testsupport::FakeJavaString;
-using testsupport::FakeJniEnv;
-
-class TalaBenchLobby : public GameBaseLayer {};
-
-struct TalaRoomBench {
-  FakeJniEnv fake;
-  TaLa::TalaRoomScene* room = nullptr;
-
-  TalaRoomBench() {
-    platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    CommonFunction::resetForTesting();
-    GameBaseLayer::resetLoginStateForTesting();
-    engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 84));
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    engine::Scene* lobby = engine::Scene::create();
-    lobby->addChild(engine::Node::createNode<TalaBenchLobby>());
-    director->runWithScene(lobby);
-    send(GAME_EVENT_INIT_INFO, testsupport::packPayload(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{
-        "tabName":"Cơ bản","status":1,"listRooms":[{"id":1,"displayName":"Phòng 1.000","price":1000,"moneyType":0}]}}]})",
-                                                        6));
-    send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalChip":50000})");
-    engine::Scene* scene =
-        TaLa::TalaRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
-    director->replaceScene(scene);
-    director->mainLoop(1.f / 60.f);
-    room = static_cast<TaLa::TalaRoomScene*>(scene->getChildren().front());
-    std::string players = R"({"listPlayers":[)";
-    for (int i = 1; i <= 4; ++i)
-      players += std::string(i > 1 ? "," : "") + R"({"state":1,"isRoomOwner":)" +
-                 (i == 1 ? "true" : "false") + R"(,"userInfo":{"playerId":)" + std::to_string(i * 11) +
-                 R"(,"playerName":"P)" + std::to_string(i) + R"(","totalChip":100000}})";
-    send(GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER, testsupport::packPayload(players + "]}", 6));
-  }
-  ~TalaRoomBench() {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    GameBaseLayer::resetLoginStateForTesting();
-    CommonFunction::resetForTesting();
-    engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-    platform::resetLogSink();
-  }
-  void send(int eventId, const std::string& text) {
-    FakeJavaString javaText = FakeJavaString::fromAscii(text);
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
-                                                                            FakeJniEnv::string(javaText));
-  }
-};
+using TalaRoomBench = benchsupport::CardRoomBench<TaLa::TalaRoomScene, 4>;
 
 // The left seat has just thrown 9♣ (33); the local player may draw or eat; the others have
 // laid or thrown.
@@ -102,7 +36,7 @@ std::string privateCards(bool init) {
 void BM_TaLaBoardDataEventFourSeats(benchmark::State& state) {
   TalaRoomBench bench;
   bench.send(GAME_EVENT_PRIVATE_CARDS, privateCards(false));
-  const std::string packed = testsupport::packPayload(drawOrEatBoard(), 6);
+  const std::string packed = benchsupport::pack(drawOrEatBoard());
   bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, packed);  // marks the start
   engine::Director* director = engine::Director::getInstance();
   auto land = [director] {
@@ -128,7 +62,7 @@ BENCHMARK(BM_TaLaBoardDataEventFourSeats)->Unit(benchmark::kMicrosecond);
 
 void BM_TaLaDealAnimationFrame(benchmark::State& state) {
   TalaRoomBench bench;
-  const std::string board = testsupport::packPayload(drawOrEatBoard(), 6);
+  const std::string board = benchsupport::pack(drawOrEatBoard());
   bench.send(GAME_EVENT_ROOM_VARIABLE_BOARD_DATA, board);
   engine::Director* director = engine::Director::getInstance();
   int frame = 0;

@@ -2,35 +2,18 @@
 // updated open table (totals, my bets, buttons, ring), and one frame of the bowl's shake
 // with the table open. Targets: the event under 200 µs, a frame under 100 µs.
 #include <benchmark/benchmark.h>
-#include <jni.h>
 
 #include <string>
 
-#include "core/CommonFunction.h"
-#include "core/GameEventId.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "framework/GameBaseLayer.h"
+#include "RoomBenchHarness.h"
 #include "framework/ScreenFactory.h"
 #include "framework/widgets/ButtonSprite.h"
 #include "games/taixiu/TaiXiuGameLayer.h"
 #include "games/taixiu/TaiXiuGamePlay.h"
 #include "games/taixiu/TaiXiuHosting.h"
 #include "games/taixiu/TaiXiuRecordEvents.h"
-#include "platform/AndroidLog.h"
-#include "support/FakeJniEnv.h"
-#include "support/PackedPayload.h"
-
-extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
-                                                                                        jstring);
 
 namespace {
-
-using testsupport::FakeJavaString;
-using testsupport::FakeJniEnv;
 
 // A screen that hosts the table through the base screen's hosting, as every lobby does.
 class BenchHost : public GameBaseLayer {
@@ -52,21 +35,11 @@ std::string record(int state, int countDown) {
   return text + R"(],"bettingPort":1,"bettingValue":16600,"keepMoneyFactor":30})";
 }
 
-struct TableBench {
-  FakeJniEnv fake;
+struct TableBench : benchsupport::RoomBenchHarness {
   BenchHost* host = nullptr;
 
-  TableBench() {
-    platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
+  TableBench() : RoomBenchHarness(engine::Size(60, 60)) {
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    CommonFunction::resetForTesting();
-    GameBaseLayer::resetLoginStateForTesting();
-    engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 60));
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
     ScreenFactory factory;
     taixiu::registerTaiXiuRecords(factory);
     setScreenFactory(factory);
@@ -74,32 +47,19 @@ struct TableBench {
     host = engine::Node::createNode<BenchHost>();
     scene->addChild(host);
     director->runWithScene(scene);
-    director->mainLoop(1.f / 60.f);
+    director->mainLoop(kFrame);
     send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalZubo":500000})");
-    send(GAME_EVENT_TAIXIU_GAME_INFO, testsupport::packPayload(record(1, 40), 6));
+    send(GAME_EVENT_TAIXIU_GAME_INFO, benchsupport::pack(record(1, 40)));
     host->showTaiXiuGameLayer(0);
     host->table = taixiu::openTableOf(host);
-    director->mainLoop(1.f / 60.f);
+    director->mainLoop(kFrame);
   }
-  ~TableBench() {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    GameBaseLayer::resetLoginStateForTesting();
-    setScreenFactory(ScreenFactory());
-    CommonFunction::resetForTesting();
-    engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-    platform::resetLogSink();
-  }
-  void send(int eventId, const std::string& text) {
-    FakeJavaString javaText = FakeJavaString::fromAscii(text);
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
-                                                                            FakeJniEnv::string(javaText));
-  }
+  ~TableBench() { setScreenFactory(ScreenFactory()); }
 };
 
 void BM_TaiXiuGameRecordEventOpenTable(benchmark::State& state) {
   TableBench bench;
-  const std::string packed = testsupport::packPayload(record(1, 40), 6);
+  const std::string packed = benchsupport::pack(record(1, 40));
   for (auto _ : state) bench.send(GAME_EVENT_TAIXIU_GAME_INFO, packed);
   if (!bench.host->table->getDoubleButton()->isVisible())
     state.SkipWithError("the table was not open for bets");
@@ -108,7 +68,7 @@ BENCHMARK(BM_TaiXiuGameRecordEventOpenTable)->Unit(benchmark::kMicrosecond);
 
 void BM_TaiXiuShakeFrame(benchmark::State& state) {
   TableBench bench;
-  const std::string result = testsupport::packPayload(record(3, 45), 6);
+  const std::string result = benchsupport::pack(record(3, 45));
   engine::Director* director = engine::Director::getInstance();
   constexpr int kShakeFrames = 158;  // 2.63 s
   int frame = 0;

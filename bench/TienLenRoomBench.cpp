@@ -2,89 +2,18 @@
 // JNI entry to the updated room (buttons, seats, table), and one frame step while the deal
 // animation runs. Targets: the board event under 200 µs, a deal frame under 100 µs.
 #include <benchmark/benchmark.h>
-#include <jni.h>
-#include <zlib.h>
 
-#include <cstring>
 #include <string>
 
-#include "core/CommonFunction.h"
-#include "core/GameEventId.h"
-#include "engine/Base64.h"
-#include "engine/Director.h"
-#include "engine/GLView.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "framework/GameBaseLayer.h"
+#include "RoomBenchHarness.h"
 #include "games/tienlen/TLMNButtonSprite.h"
 #include "games/tienlen/TLMNRoomScene.h"
-#include "platform/AndroidLog.h"
-#include "support/FakeJniEnv.h"
-#include "support/PackedPayload.h"
-
-extern "C" void Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(JNIEnv*, jclass, jint,
-                                                                                        jstring);
 
 namespace {
 
-using testsupport::FakeJavaString;
-using testsupport::FakeJniEnv;
+using benchsupport::pack;
 
-std::string pack(const std::string& text) {
-  return testsupport::packPayload(text, 6);
-}
-
-class BenchLobby : public GameBaseLayer {};
-
-struct RoomBench {
-  FakeJniEnv fake;
-  TienLenMienNam::TLMNRoomScene* room = nullptr;
-
-  RoomBench() {
-    platform::setLogSink([](platform::LogPriority, const std::string&, const std::string&) {});
-
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    CommonFunction::resetForTesting();
-    GameBaseLayer::resetLoginStateForTesting();
-    engine::SpriteFrameCache::getInstance()->setPlaceholderSize(engine::Size(60, 84));
-    engine::GLView* view = engine::GLView::create("bench");
-    view->setFrameSize(1280, 720);
-    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::SHOW_ALL);
-    director->setOpenGLView(view);
-    engine::Scene* lobby = engine::Scene::create();
-    lobby->addChild(engine::Node::createNode<BenchLobby>());
-    director->runWithScene(lobby);
-    send(GAME_EVENT_INIT_INFO, pack(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{"tabName":"Cơ bản",
-        "status":1,"listRooms":[{"id":1,"displayName":"Phòng 1.000","price":1000,"moneyType":0}]}}]})"));
-    send(GAME_EVENT_PUBLIC_PROFILE_CHANGED, R"({"playerId":11,"playerName":"Toi","totalChip":50000})");
-    engine::Scene* scene =
-        TienLenMienNam::TLMNRoomScene::createScene(R"({"roomName":"Ban","roomTypeId":1,"moneyType":0})");
-    director->replaceScene(scene);
-    director->mainLoop(1.f / 60.f);
-    room = static_cast<TienLenMienNam::TLMNRoomScene*>(scene->getChildren().front());
-    std::string players = R"({"listPlayers":[)";
-    for (int i = 1; i <= 4; ++i)
-      players += std::string(i > 1 ? "," : "") + R"({"state":1,"isRoomOwner":)" +
-                 (i == 1 ? "true" : "false") + R"(,"userInfo":{"playerId":)" + std::to_string(i * 11) +
-                 R"(,"playerName":"P)" + std::to_string(i) + R"(","totalChip":100000}})";
-    send(GAME_EVENT_ROOM_VARIABLE_LIST_PLAYER, pack(players + "]}"));
-  }
-  ~RoomBench() {
-    engine::Director::getInstance()->reset();
-    engine::AutoreleasePool::drain();
-    GameBaseLayer::resetLoginStateForTesting();
-    CommonFunction::resetForTesting();
-    engine::SpriteFrameCache::getInstance()->clearPlaceholderSize();
-    platform::resetLogSink();
-  }
-  void send(int eventId, const std::string& text) {
-    FakeJavaString javaText = FakeJavaString::fromAscii(text);
-    Java_games_core_NativeCall_SendBroadCastGameEvent__ILjava_lang_String_2(fake.get(), nullptr, eventId,
-                                                                            FakeJniEnv::string(javaText));
-  }
-};
+using RoomBench = benchsupport::CardRoomBench<TienLenMienNam::TLMNRoomScene, 4>;
 
 // The local player follows a pair another seat laid; everyone else waits or has passed.
 std::string followBoard() {
