@@ -22,14 +22,7 @@ class RoomFaultsTest : public RoomTest {
     GlobalConstant::isSoundOn = true;
   }
   // Four players seated, a running game whose local seat leads, the hand held.
-  void startGame(const std::vector<int>& hand) {
-    openRoom();
-    seatFourPlayers();
-    sendBoard(leadBoard());
-    send(64, privateCardsJson(hand, false));
-    sendBoard(leadBoard());
-    bridge.clearCalls();
-  }
+  void startGame(const std::vector<int>& hand) { RoomTest::startGame(hand, leadBoard()); }
   static BoardSpec leadBoard() {
     BoardSpec board;
     board.seats = {{kMe, ACTION_LEAD_TURN, true, 20}, {22}, {33}, {44}};

@@ -1,26 +1,19 @@
 #pragma once
-// A booted engine with a Tiến Lên room on screen: the recording Java bridge, placeholder
-// pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
-// rooms, and the card rooms' builders for the room's events.
-#include <gtest/gtest.h>
-#include <json/json.h>
-
+// A booted engine with a Tiến Lên room on screen (the card rooms' fixture) and the card rooms'
+// builders for the room's events.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "games/cards/CardRoomFixture.h"
 #include "games/cards/RoomEvents.h"
 #include "games/tienlen/TLMNRoomScene.h"
-#include "platform/RecordingJavaBridge.h"
-#include "support/EngineHarness.h"
 
 namespace roomtest {
 
-constexpr int64_t kMe = 11;
-
 using cardroomtest::BoardSpec;
 using cardroomtest::card;
+using cardroomtest::kMe;
 using cardroomtest::pack;
 using cardroomtest::playersJson;
 using cardroomtest::PlayerSpec;
@@ -31,32 +24,31 @@ inline std::string boardJson(const BoardSpec& board) {
   return cardroomtest::boardJson(board, 13);
 }
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public cardroomtest::CardRoomTest<TienLenMienNam::TLMNRoomScene, 1> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Builds and runs the room for the join text and lets its entry finish.
-  TienLenMienNam::TLMNRoomScene* openRoom(const std::string& joinJson = defaultJoin());
+  TienLenMienNam::TLMNRoomScene* openRoom(const std::string& joinJson = defaultJoin()) {
+    return enterRoom(joinJson);
+  }
   static std::string defaultJoin() {
     return R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":1})";
   }
 
-  void send(int eventId, const std::string& text);
-  void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }
-  void sendPlayers(const std::vector<PlayerSpec>& players) { send(62, pack(playersJson(players))); }
+  void sendBoard(const BoardSpec& board) { sendBoardText(boardJson(board)); }
+  void sendPlayers(const std::vector<PlayerSpec>& players) { sendPlayersText(playersJson(players)); }
   // Four players, the local player first and owner.
-  void seatFourPlayers();
-  // The parameters of every room request with that command, parsed back.
-  std::vector<Json::Value> commands(const std::string& command) const;
-  size_t countCommands(const std::string& command) const;
-  // True when a node of the scene shows exactly this text.
-  bool showsText(const std::string& text) const;
-  bool systemErrorShown() const;
-
-  testsupport::EngineHarness harness;
-  platform::RecordingJavaBridge bridge;
-  TienLenMienNam::TLMNRoomScene* room = nullptr;
+  void seatFourPlayers() {
+    sendPlayers({{kMe, "Tôi", 1, true, 3, 50000},
+                 {22, "Hai", 1, false, 1, 1000},
+                 {33, "Ba", 1, false, 2, 2000},
+                 {44, "Bốn", 1, false, 4, 3000}});
+  }
+  // A started game: players seated, the first running board seen, the hand held.
+  void startGame(const std::vector<int>& hand, const BoardSpec& board) {
+    openRoom();
+    seatFourPlayers();
+    playFirstBoard(boardJson(board), privateCardsJson(hand, false));
+    bridge.clearCalls();
+  }
 };
 
 }  // namespace roomtest

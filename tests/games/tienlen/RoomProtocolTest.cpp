@@ -41,22 +41,7 @@ BoardSpec followBoard(bool myTurn) {
   return board;
 }
 
-class RoomProtocolTest : public RoomTest {
- protected:
-  // A started game: players seated, the first running board seen, the hand held.
-  void startGame(const std::vector<int>& hand, const BoardSpec& board) {
-    openRoom();
-    seatFourPlayers();
-    sendBoard(board);  // only marks the start
-    send(64, privateCardsJson(hand, false));
-    sendBoard(board);
-    bridge.clearCalls();
-  }
-  void selectCards(const std::vector<int>& ids) {
-    PrivateCardManager* hand = room->getPrivateCardManager();
-    for (int id : ids) hand->getSlot(hand->getOpenCardNode(id)).setIsSelected(true);
-  }
-};
+using RoomProtocolTest = RoomTest;
 
 TEST_F(RoomProtocolTest, EntryReadsTheJoinTextAndStartsThePing) {
   engine::Scene* scene = TLMNRoomScene::createScene(defaultJoin());
