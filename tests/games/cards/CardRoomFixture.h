@@ -2,7 +2,9 @@
 // The fixture every card room's tests start from: a booted engine with the recording Java
 // bridge and placeholder pictures, the room's registry entry, and a logged-in player (id 11)
 // whose game settings hold the chip room 1 of the card rooms. A game's fixture derives from it
-// with its room class and game type and adds only its own board builders and join text.
+// with a description of its table and adds only its own board builders:
+//   struct Table { using Room = ...; static constexpr int kGameType = ...;
+//                  static std::string joinText(); };
 // Header only: each game's test executable includes it.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -41,14 +43,16 @@ class LobbyStandIn : public GameBaseLayer {
   const char* typeName() const override { return "LobbyStandIn"; }
 };
 
-template <class Room, int GameType>
+template <class Table>
 class CardRoomTest : public ::testing::Test {
  protected:
+  using Room = typename Table::Room;
+
   void SetUp() override {
     testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 84));
     setScreenFactory(ScreenFactory());
     roomRegistry().clear();
-    roomRegistry().add(GameType, Room::roomEntry());
+    roomRegistry().add(Table::kGameType, Room::roomEntry());
     harness.runScene(LobbyStandIn::createScene());
     harness.step();
     // The card rooms' configuration and the local player's profile.
@@ -62,9 +66,11 @@ class CardRoomTest : public ::testing::Test {
     testsupport::endScreenTest();
   }
 
+  // The join text of the table's chip room 1.
+  static std::string defaultJoin() { return Table::joinText(); }
   // Builds and runs the room for the join text, lets its entry finish and forgets the calls
   // the entry made.
-  Room* enterRoom(const std::string& joinJson) {
+  Room* openRoom(const std::string& joinJson = defaultJoin()) {
     engine::Scene* scene = Room::createScene(joinJson);
     EXPECT_NE(scene, nullptr);
     harness.runScene(scene);
@@ -115,6 +121,35 @@ class CardRoomTest : public ::testing::Test {
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
   Room* room = nullptr;
+};
+
+// The players a shedding room seats in its tests, the local player first and owner.
+inline std::vector<PlayerSpec> tablePlayers(size_t count) {
+  std::vector<PlayerSpec> players = {{kMe, "Tôi", 1, true, 3, 50000},
+                                     {22, "Hai", 1, false, 1, 1000},
+                                     {33, "Ba", 1, false, 2, 2000},
+                                     {44, "Bốn", 1, false, 4, 3000},
+                                     {55, "Năm", 1, false, 5, 4000}};
+  players.resize(count);
+  return players;
+}
+
+// A shedding room (its board data the card rooms' board with a full hand of HandSize cards)
+// whose tests seat Players players.
+template <class Table, int HandSize, size_t Players>
+class SheddingRoomTest : public CardRoomTest<Table> {
+ protected:
+  static std::string boardJson(const BoardSpec& board) { return cardroomtest::boardJson(board, HandSize); }
+  void sendBoard(const BoardSpec& board) { this->sendBoardText(boardJson(board)); }
+  void sendPlayers(const std::vector<PlayerSpec>& players) { this->sendPlayersText(playersJson(players)); }
+  void seatPlayers() { sendPlayers(tablePlayers(Players)); }
+  // A started game: players seated, the first running board seen, the hand held.
+  void startGame(const std::vector<int>& hand, const BoardSpec& board) {
+    this->openRoom();
+    seatPlayers();
+    this->playFirstBoard(boardJson(board), privateCardsJson(hand, false));
+    this->bridge.clearCalls();
+  }
 };
 
 }  // namespace cardroomtest

@@ -5,30 +5,6 @@
 
 namespace mbroom {
 
-std::string boardJson(const BoardSpec& board) {
-  Json::Value root(Json::objectValue);
-  root["state"] = board.state;
-  root["countDownTime"] = board.countDownTime;
-  root["isReconnect"] = board.reconnect;
-  root["listLatestPlayingCards"] = cardroomtest::cardArray(board.latestCards);
-  Json::Value seats(Json::arrayValue);
-  for (const SeatSpec& spec : board.seats) {
-    Json::Value seat(Json::objectValue);
-    seat["playerId"] = static_cast<Json::Int64>(spec.playerId);
-    seat["cardAction"] = spec.cardAction;
-    seat["isTurn"] = spec.turn;
-    seat["remainTime"] = spec.remainTime;
-    seat["loadPercent"] = spec.loadPercent;
-    seat["isSpectator"] = spec.spectator;
-    seat["moneyAdd"] = spec.moneyAdd;
-    seat["perfectType"] = spec.perfectType;
-    seat["listActionCards"] = Json::Value(Json::arrayValue);
-    seats.append(seat);
-  }
-  root["listPlayerCards"] = seats;
-  return jsonread::writeStyled(root);
-}
-
 std::string playersJson(const std::vector<PlayerSpec>& players) {
   Json::Value root(Json::objectValue);
   Json::Value list(Json::arrayValue);

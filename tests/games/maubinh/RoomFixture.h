@@ -18,28 +18,12 @@ using cardroomtest::kMe;
 using cardroomtest::pack;
 using cardroomtest::privateCardsJson;
 
-struct SeatSpec {
-  SeatSpec(int64_t id = 0, int action = 0, bool isTurn = false, int remain = 0)
-      : playerId(id), cardAction(action), turn(isTurn), remainTime(remain) {}
-  int64_t playerId = 0;  // 0: empty seat
-  int cardAction = 0;
-  bool turn = false;
-  int remainTime = 0;
-  int loadPercent = 100;
-  bool spectator = false;
-  std::string moneyAdd;
-  int perfectType = 0;
-};
-
-struct BoardSpec {
-  int state = 1;
-  int countDownTime = 0;
-  bool reconnect = false;
-  std::vector<int> latestCards;
-  std::vector<SeatSpec> seats;
-};
-
-std::string boardJson(const BoardSpec& board);
+using cardroomtest::BoardSpec;
+using cardroomtest::SeatSpec;
+// The board data of a Mậu Binh table (thirteen cards a hand).
+inline std::string boardJson(const BoardSpec& board) {
+  return cardroomtest::boardJson(board, 13);
+}
 
 struct PlayerSpec {
   PlayerSpec(int64_t id = 0, std::string playerName = "", bool isOwner = false)
@@ -52,13 +36,17 @@ std::string playersJson(const std::vector<PlayerSpec>& players);
 // Thirteen different card ids from `first` up.
 std::vector<int> thirteenCards(int first = 0);
 
-class RoomTest : public cardroomtest::CardRoomTest<MauBinh::MBRoomScene, 3> {
- protected:
-  MauBinh::MBRoomScene* openRoom(const std::string& joinJson = defaultJoin()) { return enterRoom(joinJson); }
-  static std::string defaultJoin() {
+// The table the fixture opens: its room, game type and join text.
+struct MauBinhTable {
+  using Room = MauBinh::MBRoomScene;
+  static constexpr int kGameType = 3;
+  static std::string joinText() {
     return R"({"roomName":"Bàn 3","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":3})";
   }
+};
 
+class RoomTest : public cardroomtest::CardRoomTest<MauBinhTable> {
+ protected:
   void sendBoard(const BoardSpec& board) { sendBoardText(boardJson(board)); }
   void sendPlayers(const std::vector<PlayerSpec>& players) { sendPlayersText(playersJson(players)); }
   // Four players, the local player first and owner.

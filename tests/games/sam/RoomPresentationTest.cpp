@@ -30,7 +30,7 @@ class SamRoomPresentationTest : public SamRoomTest {
   void SetUp() override {
     SamRoomTest::SetUp();
     openRoom();
-    seatFivePlayers();
+    seatPlayers();
     win = harness.winSize();
   }
   void runTo(float seconds) {

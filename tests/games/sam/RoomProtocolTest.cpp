@@ -127,7 +127,7 @@ TEST_F(SamRoomProtocolTest, UnreadablePayloadsLogThePlayerOut) {
 
 TEST_F(SamRoomProtocolTest, FivePlayersFillTheFiveSeatsAndEveryListBindsAgain) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(room->getPlayerInfoSprite(i)->isVisible()) << i;
   EXPECT_EQ(room->getPlayerInfoSprite(4)->getShownPlayerId(), 55);
   EXPECT_EQ(room->getPlayerInfoSprite(4)->getNameLabel()->getString(), "Năm");
@@ -142,7 +142,7 @@ TEST_F(SamRoomProtocolTest, FivePlayersFillTheFiveSeatsAndEveryListBindsAgain) {
 
 TEST_F(SamRoomProtocolTest, ABoardOfFiveSeatsRotatesTheLocalPlayerFirst) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   BoardSpec board = leadBoard();
   std::rotate(board.seats.begin(), board.seats.begin() + 3, board.seats.end());
   sendBoard(board);
@@ -390,7 +390,7 @@ TEST_F(SamRoomProtocolTest, ExitRegistrationSendsOneRequestAndFollowsTheAnswer) 
 
 TEST_F(SamRoomProtocolTest, ChatGoesOutWithTheLocalPlayersIdAndComesInOnTheSendersSeat) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   room->onSelectEmotion(4);
   room->onFinishEditChatMessage("Chào");
   const auto calls = bridge.callsTo("sendPublicMessage");
@@ -462,7 +462,7 @@ namespace {
 
 TEST_F(SamRoomProtocolTest, AReconnectLaysTheTablesSetAgainAndShowsTheOtherSeatsBadges) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   send(64, privateCardsJson({card(5, 1), card(9, 0), card(11, 2)}, false));
   BoardSpec board = followBoard({card(7, 0), card(7, 1)}, CARD_SET_PAIR);
   board.reconnect = true;

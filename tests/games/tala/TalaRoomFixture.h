@@ -49,12 +49,17 @@ std::string boardJson(const BoardSpec& board);
 // {"privateCards": [...], "isInitCard": init}; a trailing '*' marks an eaten card.
 std::string privateCardsJson(const std::string& cards, bool init);
 
-class TalaRoomTest : public cardroomtest::CardRoomTest<TaLa::TalaRoomScene, 0> {
- protected:
-  TaLa::TalaRoomScene* openRoom(const std::string& joinJson = defaultJoin()) { return enterRoom(joinJson); }
-  static std::string defaultJoin() {
+// The table the fixture opens: its room, game type and join text.
+struct TaLaTable {
+  using Room = TaLa::TalaRoomScene;
+  static constexpr int kGameType = 0;
+  static std::string joinText() {
     return R"({"roomName":"Bàn 3","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":0})";
   }
+};
+
+class TalaRoomTest : public cardroomtest::CardRoomTest<TaLaTable> {
+ protected:
   void sendBoard(const BoardSpec& board) { sendBoardText(boardJson(board)); }
   // Four players, the local player first and owner.
   void seatFourPlayers();

@@ -28,7 +28,7 @@ class RoomPresentationTest : public RoomTest {
   void SetUp() override {
     RoomTest::SetUp();
     openRoom();
-    seatFourPlayers();
+    seatPlayers();
     win = harness.winSize();
   }
   // Runs frames until `seconds` have passed since the last mark (an event sent by the test).
