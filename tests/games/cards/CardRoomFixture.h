@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "core/CommonFunction.h"
+#include "core/JsonRead.h"
+#include "engine/AudioEngine.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
 #include "framework/ScreenFactory.h"
+#include "framework/widgets/EffectSprite.h"
 #include "games/cards/RoomEvents.h"
 #include "model/Card.h"
 #include "platform/RecordingJavaBridge.h"
@@ -42,6 +45,18 @@ class LobbyStandIn : public GameBaseLayer {
   }
   const char* typeName() const override { return "LobbyStandIn"; }
 };
+
+// The looping sounds playing now.
+inline size_t loopingEffects() {
+  return engine::AudioEngine::getInstance()->getPlayingEffects().size();
+}
+
+// The JSON of a literal the test writes, which must parse.
+inline Json::Value json(const std::string& text) {
+  Json::Value value;
+  EXPECT_TRUE(jsonread::parse(text, value)) << text;
+  return value;
+}
 
 template <class Table>
 class CardRoomTest : public ::testing::Test {
@@ -118,9 +133,27 @@ class CardRoomTest : public ::testing::Test {
     return ids;
   }
 
+  // Runs frames until `seconds` have passed since the last mark (an event sent by the test).
+  void runTo(float seconds) {
+    const int target = testsupport::EngineHarness::framesFor(seconds) + 1;
+    for (; frames < target; ++frames) harness.step();
+  }
+  void mark() { frames = 0; }
+  // The effects on screen.
+  std::vector<EffectSprite*> effects() const {
+    std::vector<EffectSprite*> out;
+    for (engine::Node* n :
+         harness.findAll([](const engine::Node*node,
+                            const void*) { return dynamic_cast<const EffectSprite*>(node) != nullptr; },
+                         nullptr))
+      out.push_back(static_cast<EffectSprite*>(n));
+    return out;
+  }
+
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;
   Room* room = nullptr;
+  int frames = 0;  // since the last mark
 };
 
 // The players a shedding room seats in its tests, the local player first and owner.
@@ -143,6 +176,13 @@ class SheddingRoomTest : public CardRoomTest<Table> {
   void sendBoard(const BoardSpec& board) { this->sendBoardText(boardJson(board)); }
   void sendPlayers(const std::vector<PlayerSpec>& players) { this->sendPlayersText(playersJson(players)); }
   void seatPlayers() { sendPlayers(tablePlayers(Players)); }
+  // The cards the other seats' badges count.
+  int badgeTotal() const {
+    int total = 0;
+    for (size_t i = 1; i < Players; ++i)
+      total += this->room->getHiddenCardSprite(static_cast<int>(i))->getRemainCards();
+    return total;
+  }
   // A started game: players seated, the first running board seen, the hand held.
   void startGame(const std::vector<int>& hand, const BoardSpec& board) {
     this->openRoom();

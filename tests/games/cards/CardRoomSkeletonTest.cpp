@@ -247,6 +247,7 @@ std::string boardJson(int state, const std::vector<int64_t>& ids, int turnSeat) 
 }
 
 using cardroomtest::LobbyStandIn;
+using cardroomtest::loopingEffects;
 
 class CardRoomSkeletonTest : public ::testing::Test {
  protected:
@@ -283,7 +284,6 @@ class CardRoomSkeletonTest : public ::testing::Test {
   std::vector<Json::Value> commands(const std::string& name) const {
     return cardroomtest::roomCommands(bridge, name);
   }
-  static size_t loopingEffects() { return engine::AudioEngine::getInstance()->getPlayingEffects().size(); }
 
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;

@@ -17,13 +17,9 @@
 using namespace samroom;
 using namespace Sam;
 
-namespace {
+using cardroomtest::json;
 
-Json::Value json(const char* text) {
-  Json::Value value;
-  EXPECT_TRUE(jsonread::parse(text, value)) << text;
-  return value;
-}
+namespace {
 
 // A running game in the announcement phase: the local player decides with the turn.
 BoardSpec announceBoard() {
