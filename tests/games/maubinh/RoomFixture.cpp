@@ -6,23 +6,9 @@
 namespace mbroom {
 
 std::string playersJson(const std::vector<PlayerSpec>& players) {
-  Json::Value root(Json::objectValue);
-  Json::Value list(Json::arrayValue);
-  for (const PlayerSpec& spec : players) {
-    Json::Value entry(Json::objectValue);
-    if (spec.playerId == 0) {
-      entry["state"] = -1;
-    } else {
-      entry["state"] = 1;
-      entry["isRoomOwner"] = spec.owner;
-      entry["userInfo"]["playerId"] = static_cast<Json::Int64>(spec.playerId);
-      entry["userInfo"]["playerName"] = spec.name;
-      entry["userInfo"]["totalChip"] = 5000;
-    }
-    list.append(entry);
-  }
-  root["listPlayers"] = list;
-  return jsonread::writeStyled(root);
+  std::vector<cardroomtest::PlayerSpec> seated;
+  for (const PlayerSpec& spec : players) seated.push_back({spec.playerId, spec.name, 1, spec.owner, 0, 5000});
+  return cardroomtest::playersJson(seated);
 }
 
 std::vector<int> thirteenCards(int first) {

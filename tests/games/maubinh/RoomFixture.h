@@ -25,6 +25,7 @@ inline std::string boardJson(const BoardSpec& board) {
   return cardroomtest::boardJson(board, 13);
 }
 
+// A seated player of the Mậu Binh tests: 5.000 chips each.
 struct PlayerSpec {
   PlayerSpec(int64_t id = 0, std::string playerName = "", bool isOwner = false)
       : playerId(id), name(std::move(playerName)), owner(isOwner) {}
