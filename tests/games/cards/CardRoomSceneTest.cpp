@@ -14,6 +14,7 @@
 #include "framework/FrameworkDelegates.h"
 #include "framework/GameBaseLayer.h"
 #include "framework/RoomRegistry.h"
+#include "games/cards/CardRoomFixture.h"
 #include "games/cards/CardRoomScene.h"
 #include "games/cards/SeatWidget.h"
 #include "model/PlayerInfo.h"
@@ -86,10 +87,7 @@ class PlainRoom : public MadeUpRoom {
   PlainRoom() : MadeUpRoom(TaiXiuTable::BaseScreens, EntryStepLog::BaseScreensOnly) {}
 };
 
-class LobbyStandIn : public GameBaseLayer {
- public:
-  const char* typeName() const override { return "LobbyStandIn"; }
-};
+using cardroomtest::LobbyStandIn;
 
 const char* const kVipJoin = R"({"roomName":"Bàn VIP","roomTypeId":1,"moneyType":1})";
 const char* const kMeAndAnother =

@@ -16,6 +16,7 @@
 #include "framework/RoomRegistry.h"
 #include "framework/widgets/ChatDelegate.h"
 #include "games/cards/CardBoard.h"
+#include "games/cards/CardRoomFixture.h"
 #include "games/cards/OpenCardNode.h"
 #include "games/cards/RoomButton.h"
 #include "games/cards/RoomLifecycle.h"
@@ -245,11 +246,8 @@ std::string boardJson(int state, const std::vector<int64_t>& ids, int turnSeat) 
   return jsonread::writeStyled(root);
 }
 
-// A plain screen that takes the log-in events before the room exists.
-class LobbyStandIn : public GameBaseLayer {
- public:
-  const char* typeName() const override { return "LobbyStandIn"; }
-};
+using cardroomtest::LobbyStandIn;
+using cardroomtest::loopingEffects;
 
 class CardRoomSkeletonTest : public ::testing::Test {
  protected:
@@ -284,16 +282,8 @@ class CardRoomSkeletonTest : public ::testing::Test {
   }
   void send(int id, const std::string& text) { CommonFunction::SendBroadCastGameEvent(id, text.c_str()); }
   std::vector<Json::Value> commands(const std::string& name) const {
-    std::vector<Json::Value> out;
-    for (const auto& call : bridge.callsTo("sendRoomExtensionRequest")) {
-      if (call.arg(0) != name) continue;
-      Json::Value value;
-      if (call.args.size() > 1) jsonread::parse(call.arg(1), value);
-      out.push_back(value);
-    }
-    return out;
+    return cardroomtest::roomCommands(bridge, name);
   }
-  static size_t loopingEffects() { return engine::AudioEngine::getInstance()->getPlayingEffects().size(); }
 
   testsupport::EngineHarness harness;
   platform::RecordingJavaBridge bridge;

@@ -20,6 +20,7 @@
 #include "games/cards/BasicSets.h"
 #include "games/cards/CardBoard.h"
 #include "games/cards/CardMetrics.h"
+#include "games/cards/CardRoomFixture.h"
 #include "games/cards/PrivateHand.h"
 #include "games/cards/RoomButton.h"
 #include "games/cards/RoomEvents.h"
@@ -201,11 +202,7 @@ class FakeSheddingRoom : public GameBaseLayer, public ChatDelegate {
   }
 };
 
-// A plain screen that takes the log-in events before the room exists.
-class LobbyStandIn : public GameBaseLayer {
- public:
-  const char* typeName() const override { return "LobbyStandIn"; }
-};
+using cardroomtest::LobbyStandIn;
 
 class SheddingRoomTest : public ::testing::Test {
  protected:

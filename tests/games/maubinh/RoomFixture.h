@@ -1,8 +1,6 @@
 #pragma once
-// A booted engine with a Mậu Binh room on screen: the recording Java bridge, placeholder
-// pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
-// rooms, and builders for the room's events.
-#include <gtest/gtest.h>
+// A booted engine with a Mậu Binh room on screen (the card rooms' fixture) and builders for
+// the room's events.
 #include <json/json.h>
 
 #include <cstdint>
@@ -10,39 +8,24 @@
 #include <utility>
 #include <vector>
 
+#include "games/cards/CardRoomFixture.h"
+#include "games/cards/RoomEvents.h"
 #include "games/maubinh/MBRoomScene.h"
-#include "platform/RecordingJavaBridge.h"
-#include "support/EngineHarness.h"
 
 namespace mbroom {
 
-constexpr int64_t kMe = 11;
+using cardroomtest::kMe;
+using cardroomtest::pack;
+using cardroomtest::privateCardsJson;
 
-std::string pack(const std::string& text);
+using cardroomtest::BoardSpec;
+using cardroomtest::SeatSpec;
+// The board data of a Mậu Binh table (thirteen cards a hand).
+inline std::string boardJson(const BoardSpec& board) {
+  return cardroomtest::boardJson(board, 13);
+}
 
-struct SeatSpec {
-  SeatSpec(int64_t id = 0, int action = 0, bool isTurn = false, int remain = 0)
-      : playerId(id), cardAction(action), turn(isTurn), remainTime(remain) {}
-  int64_t playerId = 0;  // 0: empty seat
-  int cardAction = 0;
-  bool turn = false;
-  int remainTime = 0;
-  int loadPercent = 100;
-  bool spectator = false;
-  std::string moneyAdd;
-  int perfectType = 0;
-};
-
-struct BoardSpec {
-  int state = 1;
-  int countDownTime = 0;
-  bool reconnect = false;
-  std::vector<int> latestCards;
-  std::vector<SeatSpec> seats;
-};
-
-std::string boardJson(const BoardSpec& board);
-
+// A seated player of the Mậu Binh tests: 5.000 chips each.
 struct PlayerSpec {
   PlayerSpec(int64_t id = 0, std::string playerName = "", bool isOwner = false)
       : playerId(id), name(std::move(playerName)), owner(isOwner) {}
@@ -51,40 +34,30 @@ struct PlayerSpec {
   bool owner = false;
 };
 std::string playersJson(const std::vector<PlayerSpec>& players);
-// The private-cards document of these card ids.
-std::string privateCardsJson(const std::vector<int>& ids, bool initCard);
 // Thirteen different card ids from `first` up.
 std::vector<int> thirteenCards(int first = 0);
 
-class RoomTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  MauBinh::MBRoomScene* openRoom(const std::string& joinJson = defaultJoin());
-  static std::string defaultJoin() {
+// The table the fixture opens: its room, game type and join text.
+struct MauBinhTable {
+  using Room = MauBinh::MBRoomScene;
+  static constexpr int kGameType = 3;
+  static std::string joinText() {
     return R"({"roomName":"Bàn 3","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":3})";
   }
+};
 
-  void send(int eventId, const std::string& text);
-  void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }
-  void sendPlayers(const std::vector<PlayerSpec>& players) { send(62, pack(playersJson(players))); }
+class RoomTest : public cardroomtest::CardRoomTest<MauBinhTable> {
+ protected:
+  void sendBoard(const BoardSpec& board) { sendBoardText(boardJson(board)); }
+  void sendPlayers(const std::vector<PlayerSpec>& players) { sendPlayersText(playersJson(players)); }
   // Four players, the local player first and owner.
   void seatFourPlayers();
   // Four players seated, the first running board seen (the game started).
   void startGame(const BoardSpec& board);
   // The deal of the hand; the flights run to their end (13 cards to n seats: 1.3 n + 0.3 s).
   void deal(const std::vector<int>& hand, int activeSeats);
-  std::vector<Json::Value> commands(const std::string& command) const;
-  size_t countCommands(const std::string& command) const;
-  bool showsText(const std::string& text) const;
-  bool systemErrorShown() const;
   // The arrangement overlays among the room's children.
   int overlayCount() const;
-
-  testsupport::EngineHarness harness;
-  platform::RecordingJavaBridge bridge;
-  MauBinh::MBRoomScene* room = nullptr;
 };
 
 }  // namespace mbroom

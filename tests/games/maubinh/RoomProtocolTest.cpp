@@ -16,6 +16,8 @@
 using namespace mbroom;
 using namespace MauBinh;
 
+using cardroomtest::loopingEffects;
+
 namespace {
 
 // A running hand: every seat arranges, nobody's turn.
@@ -25,10 +27,7 @@ BoardSpec playingBoard() {
   return board;
 }
 
-class RoomProtocolTest : public RoomTest {
- protected:
-  static size_t loopingEffects() { return engine::AudioEngine::getInstance()->getPlayingEffects().size(); }
-};
+using RoomProtocolTest = RoomTest;
 
 TEST_F(RoomProtocolTest, TheRegistryEntryPingsStaysConnectedAndHasNoTaiXiuIcon) {
   engine::Scene* scene = roomRegistry().createScene(3, defaultJoin());

@@ -30,27 +30,8 @@ class SamRoomPresentationTest : public SamRoomTest {
   void SetUp() override {
     SamRoomTest::SetUp();
     openRoom();
-    seatFivePlayers();
+    seatPlayers();
     win = harness.winSize();
-  }
-  void runTo(float seconds) {
-    const int target = testsupport::EngineHarness::framesFor(seconds) + 1;
-    for (; frames < target; ++frames) harness.step();
-  }
-  void mark() { frames = 0; }
-  int badgeTotal() const {
-    int total = 0;
-    for (int i = 1; i < 5; ++i) total += room->getHiddenCardSprite(i)->getRemainCards();
-    return total;
-  }
-  std::vector<EffectSprite*> effects() const {
-    std::vector<EffectSprite*> out;
-    for (engine::Node* n :
-         harness.findAll([](const engine::Node*node,
-                            const void*) { return dynamic_cast<const EffectSprite*>(node) != nullptr; },
-                         nullptr))
-      out.push_back(static_cast<EffectSprite*>(n));
-    return out;
   }
   void startGame() {
     BoardSpec board;
@@ -60,7 +41,6 @@ class SamRoomPresentationTest : public SamRoomTest {
   }
 
   engine::Size win;
-  int frames = 0;
 };
 
 TEST_F(SamRoomPresentationTest, FiveSeatsWithTheirBadgesAndRows) {

@@ -17,13 +17,9 @@
 using namespace samroom;
 using namespace Sam;
 
-namespace {
+using cardroomtest::json;
 
-Json::Value json(const char* text) {
-  Json::Value value;
-  EXPECT_TRUE(jsonread::parse(text, value)) << text;
-  return value;
-}
+namespace {
 
 // A running game in the announcement phase: the local player decides with the turn.
 BoardSpec announceBoard() {
@@ -53,35 +49,7 @@ BoardSpec followBoard(std::vector<int> table, int type, bool myTurn = true) {
   return board;
 }
 
-class SamRoomProtocolTest : public SamRoomTest {
- protected:
-  // A started game: players seated, the first running board seen, the hand held.
-  void startGame(const std::vector<int>& hand, const BoardSpec& board) {
-    openRoom();
-    seatFivePlayers();
-    sendBoard(board);  // only marks the start
-    send(64, privateCardsJson(hand, false));
-    sendBoard(board);
-    bridge.clearCalls();
-  }
-  // Taps each card at its own visible part (the cards of the row overlap).
-  void tapCards(const std::vector<int>& ids) {
-    for (int id : ids) {
-      engine::Node* point = harness.findByName("card_" + std::to_string(id));
-      ASSERT_NE(point, nullptr) << id;
-      harness.tapNode(point);
-    }
-  }
-  void selectCards(const std::vector<int>& ids) {
-    PrivateCardManager* hand = room->getPrivateCardManager();
-    for (int id : ids) hand->getSlot(hand->getOpenCardNode(id)).setIsSelected(true);
-  }
-  std::vector<int> selectedIds() const {
-    std::vector<int> ids;
-    for (const Card* c : room->getPrivateCardManager()->getSelectedCards()) ids.push_back(c->getCardId());
-    return ids;
-  }
-};
+using SamRoomProtocolTest = SamRoomTest;
 
 TEST_F(SamRoomProtocolTest, EntryReadsTheJoinTextStartsThePingAndHostsTheTaiXiuIcon) {
   std::vector<GameBaseLayer*> iconHosts;
@@ -155,7 +123,7 @@ TEST_F(SamRoomProtocolTest, UnreadablePayloadsLogThePlayerOut) {
 
 TEST_F(SamRoomProtocolTest, FivePlayersFillTheFiveSeatsAndEveryListBindsAgain) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(room->getPlayerInfoSprite(i)->isVisible()) << i;
   EXPECT_EQ(room->getPlayerInfoSprite(4)->getShownPlayerId(), 55);
   EXPECT_EQ(room->getPlayerInfoSprite(4)->getNameLabel()->getString(), "Năm");
@@ -170,7 +138,7 @@ TEST_F(SamRoomProtocolTest, FivePlayersFillTheFiveSeatsAndEveryListBindsAgain) {
 
 TEST_F(SamRoomProtocolTest, ABoardOfFiveSeatsRotatesTheLocalPlayerFirst) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   BoardSpec board = leadBoard();
   std::rotate(board.seats.begin(), board.seats.begin() + 3, board.seats.end());
   sendBoard(board);
@@ -248,12 +216,12 @@ TEST_F(SamRoomProtocolTest, TapsDuringTheAnnouncementOnlyToggleTheCard) {
     board.seats[0].cardAction = action;
     startGame({card(7, 0), card(7, 1), card(7, 2), card(8, 0), card(9, 1)}, board);
     const bool signBefore = room->getPlayButton()->isActiveSignShown();
-    tapCards({card(7, 0)});
-    tapCards({card(8, 0)});
+    tapCard(card(7, 0));
+    tapCard(card(8, 0));
     // No hint completes the pair or the run: exactly the tapped cards are selected.
     EXPECT_EQ(selectedIds(), (std::vector<int>{card(7, 0), card(8, 0)}));
     EXPECT_EQ(room->getPlayButton()->isActiveSignShown(), signBefore);
-    tapCards({card(7, 0)});
+    tapCard(card(7, 0));
     EXPECT_EQ(selectedIds(), std::vector<int>{card(8, 0)});
     EXPECT_EQ(countCommands("sam.playCard"), 0u);
   }
@@ -418,7 +386,7 @@ TEST_F(SamRoomProtocolTest, ExitRegistrationSendsOneRequestAndFollowsTheAnswer) 
 
 TEST_F(SamRoomProtocolTest, ChatGoesOutWithTheLocalPlayersIdAndComesInOnTheSendersSeat) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   room->onSelectEmotion(4);
   room->onFinishEditChatMessage("Chào");
   const auto calls = bridge.callsTo("sendPublicMessage");
@@ -490,7 +458,7 @@ namespace {
 
 TEST_F(SamRoomProtocolTest, AReconnectLaysTheTablesSetAgainAndShowsTheOtherSeatsBadges) {
   openRoom();
-  seatFivePlayers();
+  seatPlayers();
   send(64, privateCardsJson({card(5, 1), card(9, 0), card(11, 2)}, false));
   BoardSpec board = followBoard({card(7, 0), card(7, 1)}, CARD_SET_PAIR);
   board.reconnect = true;

@@ -13,13 +13,9 @@
 using namespace talaroom;
 using namespace TaLa;
 
-namespace {
+using cardroomtest::json;
 
-Json::Value json(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(jsonread::parse(text, value)) << text;
-  return value;
-}
+namespace {
 
 // The local player's step with the turn; three others wait.
 BoardSpec myStep(int action, int remain = 20) {

@@ -8,40 +8,21 @@
 #include <vector>
 
 #include "games/cards/CardList.h"
+#include "games/cards/CardText.h"
 
 namespace talatext {
 
 using cards::CardList;
 
+// The card text of the card rooms' tests, with the eaten mark.
 inline int cardId(std::string token) {
   if (!token.empty() && token.back() == '*') token.pop_back();
   if (token.size() < 2) throw std::invalid_argument(token);
-  const std::string rank = token.substr(0, token.size() - 1);
-  int number = 0;
-  if (rank == "A")
-    number = 1;
-  else if (rank == "J")
-    number = 11;
-  else if (rank == "Q")
-    number = 12;
-  else if (rank == "K")
-    number = 13;
-  else
-    number = std::stoi(rank);
-  const size_t suit = std::string("SCDH").find(token.back());
-  if (number < 1 || number > 13 || suit == std::string::npos) throw std::invalid_argument(token);
-  return (number - 1) * 4 + static_cast<int>(suit);
+  return cardtext::cardId(token);
 }
 
 inline std::string name(const Card* card) {
-  static const char* const numbers[] = {"?", "A", "2", "3",  "4", "5", "6",
-                                        "7", "8", "9", "10", "J", "Q", "K"};
-  const int number = card->getCardNumber();
-  const int suit = card->getCardType();
-  std::string out = number >= 1 && number <= 13 ? numbers[number] : "?";
-  out += suit >= 0 && suit <= 3 ? "SCDH"[suit] : '?';
-  if (card->isScoreCard()) out += '*';
-  return out;
+  return cardtext::name(card) + (card->isScoreCard() ? "*" : "");
 }
 
 inline std::string names(const CardList& list) {

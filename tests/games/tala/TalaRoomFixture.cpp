@@ -3,35 +3,15 @@
 #include <sstream>
 
 #include "TaLaCardText.h"
-#include "core/CommonFunction.h"
 #include "core/JsonRead.h"
-#include "framework/GameBaseLayer.h"
-#include "framework/RoomRegistry.h"
-#include "framework/ScreenFactory.h"
-#include "support/PackedPayload.h"
-#include "support/ScreenTestState.h"
 
 namespace talaroom {
-
-std::string pack(const std::string& text) {
-  return testsupport::packPayload(text);
-}
 
 int id(const std::string& token) {
   return talatext::cardId(token);
 }
 
 namespace {
-
-class LobbyStandIn : public GameBaseLayer {
- public:
-  static engine::Scene* createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(createNode<LobbyStandIn>());
-    return scene;
-  }
-  const char* typeName() const override { return "LobbyStandIn"; }
-};
 
 Json::Value cardArray(const std::string& text, float movingTime = -1.f) {
   Json::Value list(Json::arrayValue);
@@ -94,98 +74,19 @@ std::string privateCardsJson(const std::string& cards, bool init) {
   return jsonread::writeStyled(root);
 }
 
-void TalaRoomTest::SetUp() {
-  testsupport::beginScreenTest(bridge, 1700000000, engine::Size(60, 84));
-  setScreenFactory(ScreenFactory());
-  roomRegistry().clear();
-  roomRegistry().add(0, TaLa::TalaRoomScene::roomEntry());
-  harness.runScene(LobbyStandIn::createScene());
-  harness.step();
-  send(57, pack(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{"tabName":"Cơ bản","status":1,
-      "listRooms":[{"id":1,"displayName":"Phòng 1.000","price":1000,"minRequire":10000,"moneyType":0}]},
-      "vipTab":{"tabName":"VIP","status":1,"listRooms":[{"id":1,"displayName":"VIP 5.000","price":5000,"moneyType":1}]}}]})"));
-  send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":50000,"totalZubo":70})");
-}
-
-void TalaRoomTest::TearDown() {
-  roomRegistry().clear();
-  testsupport::endScreenTest();
-}
-
-TaLa::TalaRoomScene* TalaRoomTest::openRoom(const std::string& joinJson) {
-  engine::Scene* scene = TaLa::TalaRoomScene::createScene(joinJson);
-  EXPECT_NE(scene, nullptr);
-  harness.runScene(scene);
-  harness.step();
-  room = static_cast<TaLa::TalaRoomScene*>(scene->getChildren().front());
-  bridge.clearCalls();
-  return room;
-}
-
-void TalaRoomTest::send(int eventId, const std::string& text) {
-  CommonFunction::SendBroadCastGameEvent(eventId, text.c_str());
-}
-
 void TalaRoomTest::seatFourPlayers() {
-  Json::Value root(Json::objectValue);
-  Json::Value list(Json::arrayValue);
-  const std::vector<std::pair<int64_t, std::string>> players = {
-      {kMe, "Tôi"}, {22, "Hai"}, {33, "Ba"}, {44, "Bốn"}};
-  for (const auto& player : players) {
-    Json::Value entry(Json::objectValue);
-    entry["state"] = 1;
-    entry["isRoomOwner"] = player.first == kMe;
-    Json::Value user(Json::objectValue);
-    user["playerId"] = static_cast<Json::Int64>(player.first);
-    user["playerName"] = player.second;
-    user["totalChip"] = 1000;
-    entry["userInfo"] = user;
-    list.append(entry);
-  }
-  root["listPlayers"] = list;
-  send(62, pack(jsonread::writeStyled(root)));
+  sendPlayersText(cardroomtest::playersJson({{kMe, "Tôi", 1, true, 0, 1000},
+                                             {22, "Hai", 1, false, 0, 1000},
+                                             {33, "Ba", 1, false, 0, 1000},
+                                             {44, "Bốn", 1, false, 0, 1000}}));
 }
 
 void TalaRoomTest::startGame(const std::string& hand, const BoardSpec& board) {
   openRoom();
   seatFourPlayers();
-  sendBoard(board);  // only marks the start
-  send(64, privateCardsJson(hand, false));
-  sendBoard(board);
+  playFirstBoard(boardJson(board), privateCardsJson(hand, false));
   harness.advance(0.5f);
   bridge.clearCalls();
-}
-
-void TalaRoomTest::tapCard(const std::string& token) {
-  engine::Node* card = harness.findByName("card_" + std::to_string(talatext::cardId(token)));
-  ASSERT_NE(card, nullptr) << token;
-  harness.tapNode(card);
-}
-
-std::vector<Json::Value> TalaRoomTest::commands(const std::string& command) const {
-  std::vector<Json::Value> out;
-  for (const auto& call : bridge.callsTo("sendRoomExtensionRequest")) {
-    if (call.arg(0) != command) continue;
-    Json::Value value;
-    if (call.args.size() > 1) jsonread::parse(call.arg(1), value);
-    out.push_back(value);
-  }
-  return out;
-}
-
-size_t TalaRoomTest::countCommands(const std::string& command) const {
-  size_t n = 0;
-  for (const auto& call : bridge.callsTo("sendRoomExtensionRequest"))
-    if (call.arg(0) == command) ++n;
-  return n;
-}
-
-bool TalaRoomTest::showsText(const std::string& text) const {
-  return harness.findByText(text) != nullptr;
-}
-
-bool TalaRoomTest::systemErrorShown() const {
-  return room && room->getChildByTag(TAG_POPUP_MESSAGE) != nullptr;
 }
 
 std::string TalaRoomTest::selected() const {

@@ -1,23 +1,20 @@
 #pragma once
-// A booted engine with a Tá Lả room on screen: the recording Java bridge, placeholder
-// pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
-// rooms, and builders for the room's events. Cards are written as in the rule tests ("9H").
-#include <gtest/gtest.h>
+// A booted engine with a Tá Lả room on screen (the card rooms' fixture) and builders for the
+// room's events. Cards are written as in the rule tests ("9H").
 #include <json/json.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "games/cards/CardRoomFixture.h"
+#include "games/cards/RoomEvents.h"
 #include "games/tala/TalaRoomScene.h"
-#include "platform/RecordingJavaBridge.h"
-#include "support/EngineHarness.h"
 
 namespace talaroom {
 
-constexpr int64_t kMe = 11;
-
-std::string pack(const std::string& text);
+using cardroomtest::kMe;
+using cardroomtest::pack;
 int id(const std::string& token);
 
 struct SeatSpec {
@@ -52,32 +49,25 @@ std::string boardJson(const BoardSpec& board);
 // {"privateCards": [...], "isInitCard": init}; a trailing '*' marks an eaten card.
 std::string privateCardsJson(const std::string& cards, bool init);
 
-class TalaRoomTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  TaLa::TalaRoomScene* openRoom(const std::string& joinJson = defaultJoin());
-  static std::string defaultJoin() {
+// The table the fixture opens: its room, game type and join text.
+struct TaLaTable {
+  using Room = TaLa::TalaRoomScene;
+  static constexpr int kGameType = 0;
+  static std::string joinText() {
     return R"({"roomName":"Bàn 3","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":0})";
   }
-  void send(int eventId, const std::string& text);
-  void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }
+};
+
+class TalaRoomTest : public cardroomtest::CardRoomTest<TaLaTable> {
+ protected:
+  void sendBoard(const BoardSpec& board) { sendBoardText(boardJson(board)); }
   // Four players, the local player first and owner.
   void seatFourPlayers();
   // Players seated, the first running board seen, the hand held, this board shown.
   void startGame(const std::string& hand, const BoardSpec& board);
   // Taps the hand card of that name (its uncovered part).
-  void tapCard(const std::string& token);
-  std::vector<Json::Value> commands(const std::string& command) const;
-  size_t countCommands(const std::string& command) const;
-  bool showsText(const std::string& text) const;
-  bool systemErrorShown() const;
+  void tapCard(const std::string& token) { CardRoomTest::tapCard(id(token)); }
   std::string selected() const;
-
-  testsupport::EngineHarness harness;
-  platform::RecordingJavaBridge bridge;
-  TaLa::TalaRoomScene* room = nullptr;
 };
 
 }  // namespace talaroom

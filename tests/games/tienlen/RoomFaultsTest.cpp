@@ -22,14 +22,7 @@ class RoomFaultsTest : public RoomTest {
     GlobalConstant::isSoundOn = true;
   }
   // Four players seated, a running game whose local seat leads, the hand held.
-  void startGame(const std::vector<int>& hand) {
-    openRoom();
-    seatFourPlayers();
-    sendBoard(leadBoard());
-    send(64, privateCardsJson(hand, false));
-    sendBoard(leadBoard());
-    bridge.clearCalls();
-  }
+  void startGame(const std::vector<int>& hand) { RoomTest::startGame(hand, leadBoard()); }
   static BoardSpec leadBoard() {
     BoardSpec board;
     board.seats = {{kMe, ACTION_LEAD_TURN, true, 20}, {22}, {33}, {44}};
@@ -55,11 +48,11 @@ class RoomFaultsTest : public RoomTest {
 // the values it copied on entry.
 TEST_F(RoomFaultsTest, NewGameSettingsWhileSeatedLeaveTheRoomItsOwnValues) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   send(57, pack(R"({"listGames":[{"gameType":0,"status":1,"basicTab":{"tabName":"Cơ bản","status":1,
       "listRooms":[{"id":1,"displayName":"Khác","price":9,"moneyType":1}]}}]})"));
   send(57, pack(R"({"listGames":[]})"));
-  seatFourPlayers();
+  seatPlayers();
   EXPECT_EQ(room->getPlayerInfoSprite(1)->getMoneyLabel()->getString(), "1,000");
   EXPECT_TRUE(showsText("Phòng 1.000"));
   EXPECT_FALSE(systemErrorShown());
@@ -78,7 +71,7 @@ TEST_F(RoomFaultsTest, ARestartWhileMyCardsFlyGivesTheTouchesBack) {
 
 TEST_F(RoomFaultsTest, TheDealSoundStopsOnASecondDealARestartAndLeaving) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   sendBoard(leadBoard());
   send(64, privateCardsJson({card(3, 0), card(4, 0)}, true));
   send(64, privateCardsJson({card(3, 0), card(4, 0)}, true));
@@ -127,7 +120,7 @@ TEST_F(RoomFaultsTest, InstantWinsOnSpectatorSeatsThrowOnce) {
 
 TEST_F(RoomFaultsTest, AWaitingBoardWithoutSeatsIsAccepted) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   sendBoard(BoardSpec{0, 10, false, {}, 0, 0, {}});
   EXPECT_FALSE(systemErrorShown());
   BoardSpec running;
@@ -141,7 +134,7 @@ TEST_F(RoomFaultsTest, AWaitingBoardWithoutSeatsIsAccepted) {
 
 TEST_F(RoomFaultsTest, ChatSendersAreComparedOnAllSixtyFourBits) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   // 2^32 + 22 would be 22 in 32 bits.
   for (const char* id : {R"("4294967318")", "4294967318", R"("-4294967274")"}) {
     send(74, std::string(R"({"msgType":1,"emotionId":2,"playerId":)") + id + "}");

@@ -1,62 +1,33 @@
 #pragma once
-// A booted engine with a Tiến Lên room on screen: the recording Java bridge, placeholder
-// pictures, a logged-in player (id 11) whose game settings hold the chip room 1 of the card
-// rooms, and the card rooms' builders for the room's events.
-#include <gtest/gtest.h>
-#include <json/json.h>
-
-#include <cstdint>
+// A booted engine with a Tiến Lên room on screen (the card rooms' fixture) and the card rooms'
+// builders for the room's events.
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "games/cards/CardRoomFixture.h"
 #include "games/cards/RoomEvents.h"
 #include "games/tienlen/TLMNRoomScene.h"
-#include "platform/RecordingJavaBridge.h"
-#include "support/EngineHarness.h"
 
 namespace roomtest {
 
-constexpr int64_t kMe = 11;
-
 using cardroomtest::BoardSpec;
 using cardroomtest::card;
+using cardroomtest::kMe;
 using cardroomtest::pack;
 using cardroomtest::playersJson;
 using cardroomtest::PlayerSpec;
 using cardroomtest::privateCardsJson;
 using cardroomtest::SeatSpec;
-// The board data of a Tiến Lên table (thirteen cards a full hand).
-inline std::string boardJson(const BoardSpec& board) {
-  return cardroomtest::boardJson(board, 13);
-}
 
-class RoomTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Builds and runs the room for the join text and lets its entry finish.
-  TienLenMienNam::TLMNRoomScene* openRoom(const std::string& joinJson = defaultJoin());
-  static std::string defaultJoin() {
+// The table the fixture opens: its room, game type and join text.
+struct TienLenTable {
+  using Room = TienLenMienNam::TLMNRoomScene;
+  static constexpr int kGameType = 1;
+  static std::string joinText() {
     return R"({"roomName":"Bàn 7","isGame":true,"roomTypeId":1,"moneyType":0,"gameType":1})";
   }
-
-  void send(int eventId, const std::string& text);
-  void sendBoard(const BoardSpec& board) { send(63, pack(boardJson(board))); }
-  void sendPlayers(const std::vector<PlayerSpec>& players) { send(62, pack(playersJson(players))); }
-  // Four players, the local player first and owner.
-  void seatFourPlayers();
-  // The parameters of every room request with that command, parsed back.
-  std::vector<Json::Value> commands(const std::string& command) const;
-  size_t countCommands(const std::string& command) const;
-  // True when a node of the scene shows exactly this text.
-  bool showsText(const std::string& text) const;
-  bool systemErrorShown() const;
-
-  testsupport::EngineHarness harness;
-  platform::RecordingJavaBridge bridge;
-  TienLenMienNam::TLMNRoomScene* room = nullptr;
 };
+
+// Thirteen cards a full hand; seatPlayers seats four players.
+using RoomTest = cardroomtest::SheddingRoomTest<TienLenTable, 13, 4>;
 
 }  // namespace roomtest

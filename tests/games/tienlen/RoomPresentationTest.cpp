@@ -28,28 +28,8 @@ class RoomPresentationTest : public RoomTest {
   void SetUp() override {
     RoomTest::SetUp();
     openRoom();
-    seatFourPlayers();
+    seatPlayers();
     win = harness.winSize();
-  }
-  // Runs frames until `seconds` have passed since the last mark (an event sent by the test).
-  void runTo(float seconds) {
-    const int target = testsupport::EngineHarness::framesFor(seconds) + 1;
-    for (; frames < target; ++frames) harness.step();
-  }
-  void mark() { frames = 0; }
-  int badgeTotal() const {
-    int total = 0;
-    for (int i = 1; i < 4; ++i) total += room->getHiddenCardSprite(i)->getRemainCards();
-    return total;
-  }
-  std::vector<EffectSprite*> effects() const {
-    std::vector<EffectSprite*> out;
-    for (engine::Node* n :
-         harness.findAll([](const engine::Node*node,
-                            const void*) { return dynamic_cast<const EffectSprite*>(node) != nullptr; },
-                         nullptr))
-      out.push_back(static_cast<EffectSprite*>(n));
-    return out;
   }
   // Another seat plays these cards, on a started game.
   void otherPlays(const std::vector<int>& ids, int setType) {
@@ -70,7 +50,6 @@ class RoomPresentationTest : public RoomTest {
   }
 
   engine::Size win;
-  int frames = 0;
 };
 
 TEST_F(RoomPresentationTest, SeatsButtonsAndHandStandWhereTheTableHasThem) {

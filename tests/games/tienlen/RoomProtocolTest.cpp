@@ -41,22 +41,7 @@ BoardSpec followBoard(bool myTurn) {
   return board;
 }
 
-class RoomProtocolTest : public RoomTest {
- protected:
-  // A started game: players seated, the first running board seen, the hand held.
-  void startGame(const std::vector<int>& hand, const BoardSpec& board) {
-    openRoom();
-    seatFourPlayers();
-    sendBoard(board);  // only marks the start
-    send(64, privateCardsJson(hand, false));
-    sendBoard(board);
-    bridge.clearCalls();
-  }
-  void selectCards(const std::vector<int>& ids) {
-    PrivateCardManager* hand = room->getPrivateCardManager();
-    for (int id : ids) hand->getSlot(hand->getOpenCardNode(id)).setIsSelected(true);
-  }
-};
+using RoomProtocolTest = RoomTest;
 
 TEST_F(RoomProtocolTest, EntryReadsTheJoinTextAndStartsThePing) {
   engine::Scene* scene = TLMNRoomScene::createScene(defaultJoin());
@@ -103,7 +88,7 @@ TEST_F(RoomProtocolTest, TheRoomRegistryMakesTheRoomForGameTypeOne) {
 
 TEST_F(RoomProtocolTest, PlayerListBindsEveryWidgetAgain) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(room->getPlayerInfoSprite(i)->isVisible()) << i;
   EXPECT_EQ(room->getPlayerInfoSprite(1)->getShownPlayerId(), 22);
   EXPECT_EQ(room->getPlayerInfoSprite(1)->getNameLabel()->getString(), "Hai");
@@ -191,7 +176,7 @@ TEST_F(RoomProtocolTest, StartButtonOnlyForTheOwnerAndSendsStart) {
 
 TEST_F(RoomProtocolTest, TheFirstRunningBoardOnlyMarksTheStart) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   BoardSpec board = leadBoard();
   sendBoard(board);
   EXPECT_TRUE(room->isStarted());
@@ -315,7 +300,7 @@ TEST_F(RoomProtocolTest, ALostExitAnswerDoesNotLockTheBackButton) {
 
 TEST_F(RoomProtocolTest, IncomingChatFindsTheSendersSeat) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   auto emotionOn = [&](int seat) {
     return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION);
   };
@@ -338,7 +323,7 @@ TEST_F(RoomProtocolTest, IncomingChatFindsTheSendersSeat) {
 
 TEST_F(RoomProtocolTest, TheServersSenderStampOutranksTheBody) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   auto emotionOn = [&](int seat) {
     return room->getPlayerInfoSprite(seat)->getChildByTag(PlayerInfoSprite::TAG_EMOTION);
   };
@@ -377,7 +362,7 @@ TEST_F(RoomProtocolTest, TheChatButtonShowsThePanel) {
 
 TEST_F(RoomProtocolTest, ADealSendsTheAnalyticsEvents) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   BoardSpec board = leadBoard();
   board.seats[3].playerId = 0;  // three active seats
   sendBoard(board);
@@ -391,7 +376,7 @@ TEST_F(RoomProtocolTest, ADealSendsTheAnalyticsEvents) {
 
 TEST_F(RoomProtocolTest, AVipRoomNamesItselfInTheAnalytics) {
   openRoom(R"({"roomName":"VIP","roomTypeId":1,"moneyType":1})");
-  seatFourPlayers();
+  seatPlayers();
   sendBoard(leadBoard());
   send(64, privateCardsJson({card(3, 0)}, true));
   ASSERT_EQ(bridge.countOf("sendGoogleAnalyticsEvent"), 2u);
@@ -420,7 +405,7 @@ TEST_F(RoomProtocolTest, RestartClearsTheTable) {
 
 TEST_F(RoomProtocolTest, AReconnectBoardRestoresTheGame) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   send(64, privateCardsJson({card(5, 1), card(9, 0), card(2, 2)}, false));
   BoardSpec board = followBoard(true);
   board.latestCards = {card(2, 0)};
@@ -487,7 +472,7 @@ TEST_F(RoomProtocolTest, TheEndOfTheGameShowsTheResults) {
 
 TEST_F(RoomProtocolTest, ProfileChangesRefreshTheLocalMoney) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   send(59, R"({"playerId":11,"playerName":"Tôi","avatarId":3,"totalChip":123456,"totalZubo":70})");
   EXPECT_EQ(room->getPlayerInfoSprite(0)->getMoneyLabel()->getString(), "123.46 K");
 }
@@ -524,7 +509,7 @@ TEST_F(RoomProtocolTest, TappingACardSelectsItAndTheTouchLogs) {
 
 TEST_F(RoomProtocolTest, LeavingTheRoomStopsTheDealSoundAndDeletesItsRecords) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   sendBoard(leadBoard());
   send(64, privateCardsJson({card(3, 0), card(4, 0)}, true));
   const unsigned sound = room->getDealSoundId();
@@ -598,7 +583,7 @@ TEST_F(RoomProtocolTest, AnUnreadableExitAnswerShowsTheErrorAndNoToast) {
 
 TEST_F(RoomProtocolTest, AChatSenderIdGivenAsANumberFindsTheSeat) {
   openRoom();
-  seatFourPlayers();
+  seatPlayers();
   send(74, R"({"msgType":1,"emotionId":2,"playerId":22})");
   EXPECT_NE(room->getPlayerInfoSprite(1)->getChildByTag(PlayerInfoSprite::TAG_EMOTION), nullptr);
   send(74, R"({"msgType":1,"emotionId":2,"playerId":[22]})");

@@ -23,7 +23,7 @@ class SeatWidgetTest : public RoomTest {
   void SetUp() override {
     RoomTest::SetUp();
     openRoom();
-    seatFourPlayers();
+    seatPlayers();
   }
   // A seat record read from a one-seat board.
   std::unique_ptr<PlayerCard> seat(const SeatSpec& spec) {
@@ -76,7 +76,7 @@ TEST_F(SeatWidgetTest, WatchingPlayers) {
   EXPECT_EQ(status->getString(), "Xin đợi ván mới bắt đầu...");
   harness.advance(0.3f);
   EXPECT_EQ(status->getString(), "Xin đợi ván mới bắt đầu.");
-  seatFourPlayers();
+  seatPlayers();
   EXPECT_EQ(status->getString(), "");
   EXPECT_EQ(right->getColor(), engine::Color3B::white());
 }
